@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "host/store.h"
+
+namespace pellix {
+
+/// A store's text in the file `name`.json of a folder. Trouble is told on standard error.
+class FileStorage : public Storage {
+public:
+    FileStorage(const std::filesystem::path& folder, const std::string& name) : file_(folder / (name + ".json")) {}
+
+    std::optional<std::string> read() override;
+    void write(const std::string& text) override;
+    void setAside() override;
+
+private:
+    std::filesystem::path file_;
+    bool inTheWay_ = false;  ///< a damaged file could not be moved, so nothing is written
+};
+
+}  // namespace pellix

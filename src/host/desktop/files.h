@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "stage/package.h"
+
+namespace pellix {
+
+/// Throws std::runtime_error, naming the file.
+std::string readFile(const std::filesystem::path& path);
+
+enum class Sync { no, yes };
+
+/// Writes beside the file and renames, so that a kill or a full disk leaves the earlier contents.
+/// With `Sync::yes` a power cut does too. Throws std::runtime_error, naming the file.
+void replaceFile(const std::filesystem::path& path, std::string_view bytes, Sync sync);
+
+/// The package that lies beside the running program. Throws std::runtime_error, naming the file.
+Package loadPackage();
+
+}  // namespace pellix

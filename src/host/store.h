@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace pellix {
+
+/// Where a device keeps the text of one store. None of these may throw: the game goes on without its store.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    /// Nothing if there is none yet.
+    virtual std::optional<std::string> read() = 0;
+    /// Replaces the text as a whole or not at all.
+    virtual void write(const std::string& text) = 0;
+    /// The text is damaged: keep it from being overwritten.
+    virtual void setAside() = 0;
+};
+
+/// Numbers under keys that outlast the run, kept as a JSON object.
+class Store {
+public:
+    /// Without a storage the values live in memory only.
+    explicit Store(std::unique_ptr<Storage> storage = nullptr);
+
+    /// Nothing if the key is absent or holds something other than a number.
+    std::optional<double> get(const std::string& key) const;
+    void set(const std::string& key, int value);
+    void flush();
+
+private:
+    std::unique_ptr<Storage> storage_;
+    std::map<std::string, std::string> values_;  ///< each as JSON, so that what we do not understand is kept too
+};
+
+}  // namespace pellix

@@ -1,0 +1,79 @@
+#include "stage/draw_list.h"
+
+#include "stage/clip.h"
+
+namespace pellix {
+namespace {
+
+void add(DrawList& list, Sprite sprite, PictureId picture, const Rect& box) {
+    sprite.picture = picture;
+    sprite.box = box;
+    if (picture >= 0 && sprite.transform(box).overlaps(sprite.window)) {
+        list.push_back(sprite);
+    }
+}
+
+void addText(DrawList& list, const Sprite& setting, const Font& font, const std::string& text) {
+    double pen = 0;
+    for (const char character : text) {
+        pen -= font.glyphs.at(character).advance * font.anchor;
+    }
+    for (const char character : text) {
+        const Glyph& glyph = font.glyphs.at(character);
+        add(list, setting, glyph.picture, glyph.box.moved({pen, 0}));
+        pen += glyph.advance;
+    }
+}
+
+/// A glow is the shape of the sprites from `first` on, drawn behind them all round: a faint ring and a firm one.
+void addGlow(DrawList& list, std::size_t first, const Glow& glow) {
+    constexpr int directions = 8;
+    DrawList halo;
+    for (std::size_t i = first; i < list.size(); ++i) {
+        for (int step = 0; step < 2 * directions; ++step) {
+            const bool outer = step % 2 == 0;
+            const Transform turn = Transform::of({}, glow.radius, 180.0 * step / directions);
+            Sprite shape = list[i];
+            shape.transform.shift = shape.transform.shift + turn(Point{outer ? 0.8 : 0.4, 0});
+            shape.alpha *= outer ? 0.16 : 0.6;
+            shape.silhouette = glow.colour;
+            halo.push_back(shape);
+        }
+    }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(first), halo.begin(), halo.end());
+}
+
+void addClip(DrawList& list, Sprite setting, const Clip& clip) {
+    if (!clip.visible() || clip.alpha() <= 0) {
+        return;
+    }
+    setting.transform = setting.transform * clip.toParent();
+    setting.alpha *= clip.alpha();
+    if (const auto& window = clip.layout().window) {
+        setting.window = setting.window & setting.transform(*window);
+    }
+    const std::size_t first = list.size();
+    for (const Clip::Content& entry : clip.content()) {
+        if (entry.child) {
+            addClip(list, setting, *entry.child);
+        } else {
+            add(list, setting, entry.part->picture, entry.part->box);
+        }
+    }
+    if (const auto& font = clip.layout().font) {
+        addText(list, setting, *font, clip.text());
+    }
+    if (clip.glow()) {
+        addGlow(list, first, *clip.glow());
+    }
+}
+
+}  // namespace
+
+DrawList drawListOf(const Clip& root) {
+    DrawList list;
+    addClip(list, {}, root);
+    return list;
+}
+
+}  // namespace pellix

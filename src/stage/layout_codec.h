@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "stage/layout.h"
+
+namespace pellix {
+
+/// A clip tree as the package stores it.
+std::string encodeLayout(const ClipLayout& layout);
+ClipLayout decodeLayout(std::string_view bytes);
+
+}  // namespace pellix

@@ -1,0 +1,125 @@
+#include "stage/package.h"
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "stage/layout_codec.h"
+
+namespace pellix {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Header {
+    std::uint64_t magic = 0x0100'7869'6c6c'6550;  // "Pellix" and the format's version
+    std::uint64_t indexSize = 0;
+    std::uint64_t indexChecksum = 0;
+};
+
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t sum = 0xcbf29ce484222325;  // FNV-1a
+    for (const char byte : bytes) {
+        sum = (sum ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+    return sum;
+}
+
+}  // namespace
+
+std::string Package::pack(const std::vector<std::string>& entries, const Names& names) {
+    Json table = Json::array();
+    for (const std::string& entry : entries) {
+        table.push_back({entry.size(), checksum(entry)});
+    }
+    std::string index;
+    Json::to_msgpack({{"entries", table}, {"names", names}}, index);
+
+    const Header header{.indexSize = index.size(), .indexChecksum = checksum(index)};
+    std::string bytes(sizeof header, '\0');
+    std::memcpy(bytes.data(), &header, sizeof header);
+    bytes += index;
+    for (const std::string& entry : entries) {
+        bytes += entry;
+    }
+    return bytes;
+}
+
+Package::Package(std::string bytes) : bytes_(std::move(bytes)) {
+    checkArrivals();
+    if (!complete()) {
+        throw PackageError("the package is cut short");
+    }
+}
+
+void Package::append(std::string_view bytes) {
+    bytes_ += bytes;
+    checkArrivals();
+    bytes_.reserve(bytesTotal());
+}
+
+void Package::readIndex() {
+    Header header;
+    if (bytes_.size() < sizeof header) {
+        return;
+    }
+    std::memcpy(&header, bytes_.data(), sizeof header);
+    if (header.magic != Header{}.magic) {
+        throw PackageError("this is not a package of this game");
+    }
+    if (bytes_.size() - sizeof header < header.indexSize) {
+        return;
+    }
+    const auto index = std::string_view(bytes_).substr(sizeof header, static_cast<std::size_t>(header.indexSize));
+    if (checksum(index) != header.indexChecksum) {
+        throw PackageError("the package's index is damaged");
+    }
+    const Json json = Json::from_msgpack(index);
+    std::size_t begin = sizeof header + index.size();
+    for (const Json& entry : json.at("entries")) {
+        entries_.push_back({begin, begin + entry.at(0).get<std::size_t>(), entry.at(1)});
+        begin = entries_.back().end;
+    }
+    json.at("names").get_to(names_);
+}
+
+void Package::checkArrivals() {
+    if (entries_.empty()) {
+        readIndex();
+    }
+    for (; soundEntries_ < entries_.size() && entries_[soundEntries_].end <= bytes_.size(); ++soundEntries_) {
+        const Entry& next = entries_[soundEntries_];
+        if (checksum(std::string_view(bytes_).substr(next.begin, next.end - next.begin)) != next.checksum) {
+            throw PackageError("the package is damaged");
+        }
+    }
+}
+
+bool Package::has(std::string_view name) const {
+    const auto named = names_.find(name);
+    return named != names_.end() && has(named->second);
+}
+
+std::string_view Package::entry(int number) const {
+    if (!has(number)) {
+        throw PackageError("the package has no entry " + std::to_string(number));
+    }
+    const Entry& found = entries_[static_cast<std::size_t>(number)];
+    return std::string_view(bytes_).substr(found.begin, found.end - found.begin);
+}
+
+std::string_view Package::entry(std::string_view name) const {
+    if (!has(name)) {
+        throw PackageError("the package has no \"" + std::string(name) + '"');
+    }
+    return entry(names_.find(name)->second);
+}
+
+const ClipLayout& Package::scene(std::string_view name) const {
+    auto found = scenes_.find(name);
+    if (found == scenes_.end()) {
+        found = scenes_.emplace(name, decodeLayout(entry(name))).first;
+    }
+    return found->second;
+}
+
+}  // namespace pellix

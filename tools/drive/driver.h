@@ -1,0 +1,25 @@
+#pragma once
+
+#include "drive/player.h"
+#include "host/headless/painter.h"
+
+namespace pellix {
+
+/// Reads the commands of pellix-drive, which docs/driver.md lists, and has a Player carry them out.
+class Driver {
+public:
+    struct Answer {
+        bool ok = true;
+        std::string json;  ///< empty for a blank line or a comment
+    };
+
+    Driver(Player& player, const Package& package) : player_(player), painter_(package) {}
+
+    Answer run(const std::string& line);
+
+private:
+    Player& player_;
+    Painter painter_;
+};
+
+}  // namespace pellix
