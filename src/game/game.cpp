@@ -1,0 +1,21 @@
+#include "game/game.h"
+
+#include "levels/level7/level7.h"
+
+namespace pellix {
+namespace {
+
+template <class LevelClass>
+std::unique_ptr<Playable> create(Clip& scene, Shell& shell) {
+    return std::make_unique<LevelClass>(scene, shell);
+}
+
+}  // namespace
+
+LevelTable allLevels() {
+    LevelTable levels;
+    levels["level7"] = create<level7>;
+    return levels;
+}
+
+}  // namespace pellix
