@@ -1,0 +1,61 @@
+#include "levels/common/views.h"
+
+namespace pellix {
+
+Views::Views(Clip& level, Rules rules) : level_(level), rules_(std::move(rules)) {
+    level_[rules_.backButton].on(rules_.backOn, [this] { backfun(); });
+}
+
+void Views::add(const Action& restore, const std::vector<View>& views) {
+    for (const View& view : views) {
+        restores_[view.label] = restore;
+        level_.onFrame(view.label, [this, view] { enter(view); });
+    }
+}
+
+void Views::enter(const View& view) {
+    const int entry = ++entries_;
+    if (!view.parent.empty()) {
+        backArray_.push_back(view.parent);
+    }
+    showBackButton(!view.parent.empty());
+    if (view.arm) {
+        view.arm();
+    }
+    if (entry == entries_) {
+        restore();
+    }
+}
+
+void Views::restore() const {
+    if (const Action& restorePlace = restores_.at(shown())) {
+        restorePlace();
+    }
+}
+
+void Views::showBackButton(bool visible) {
+    level_[rules_.backButton].setVisible(visible);
+    if (!visible) {
+        for (const TimerId step : std::exchange(pendingSteps_, {})) {
+            level_.cancel(step);
+        }
+    }
+}
+
+void Views::backfun() {
+    if (rules_.backDelay == Duration::zero()) {
+        stepBack();
+    } else {
+        pendingSteps_.push_back(level_.after(rules_.backDelay, [this] { stepBack(); }));
+    }
+}
+
+void Views::stepBack() {
+    if (!backArray_.empty()) {
+        const std::string parent = backArray_.back();
+        backArray_.pop_back();
+        show(parent);
+    }
+}
+
+}  // namespace pellix
