@@ -29,6 +29,11 @@ public:
         return entries_.front().second;
     }
 
+    void clear() {
+        entries_.clear();
+        bytes_ = 0;
+    }
+
 private:
     std::size_t budget_;
     std::size_t bytes_ = 0;

@@ -109,6 +109,7 @@ Json carryOut(Player& player, Painter& painter, const Words& words) {
         return stateOf(player);
     }
 
+    player.tapped.clear();
     if (is("wait", 1)) {
         player.wait(std::chrono::round<Duration>(1ms * numberFrom(words[1], 0, 1e9)));
     } else if (is("tap", 1)) {
@@ -138,7 +139,11 @@ Json carryOut(Player& player, Painter& painter, const Words& words) {
         throw std::runtime_error("unknown command \"" + words[0] + '"');
     }
     player.wait({});
-    return Json::object();
+    Json answer = Json::object();
+    for (const Point point : player.tapped) {
+        answer["taps"].push_back(toJson(point));
+    }
+    return answer;
 }
 
 Words wordsOf(const std::string& line) {

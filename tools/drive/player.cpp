@@ -115,6 +115,7 @@ Player::Control Player::reachable(const std::string& path) const {
 }
 
 void Player::tapAt(Point point) {
+    tapped.push_back(point);
     game.stage.cancelTouch();
     game.stage.press(point);
     game.stage.release(point);

@@ -33,6 +33,7 @@ public:
     /// Empty outside a level.
     Playable::Progress progress() const;
 
+    std::vector<Point> tapped;  ///< where the taps so far fell
     HeadlessHost host;
     Game game;
 

@@ -1,23 +1,14 @@
 #include "host/headless/painter.h"
 
-#include <webp/decode.h>
+#include "host/desktop/webp.h"
 
 namespace pellix {
 namespace {
 
-Surface decode(std::string_view webp) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(webp.data());
-    WebPDecoderConfig config;
-    if (WebPInitDecoderConfig(&config) == 0 || WebPGetFeatures(bytes, webp.size(), &config.input) != VP8_STATUS_OK) {
-        throw PackageError("a picture is damaged");
-    }
-    Surface surface(config.input.width, config.input.height);
-    config.output.colorspace = MODE_bgrA;
-    config.output.is_external_memory = 1;
-    config.output.u.RGBA = {cairo_image_surface_get_data(surface.get()), surface.width() * 4, surface.bytes()};
-    if (WebPDecode(bytes, webp.size(), &config) != VP8_STATUS_OK) {
-        throw PackageError("a picture is damaged");
-    }
+Surface decode(std::string_view bytes) {
+    const Webp webp(bytes);
+    Surface surface(webp.width(), webp.height());
+    webp.decode(surface.row(0).data(), Webp::Alpha::premultiplied);
     cairo_surface_mark_dirty(surface.get());
     return surface;
 }

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real game in a real window. Run under Xvfb, with the game's build folder as the argument.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'kill "${game:-}" 2>/dev/null || true; wait; rm -r "$work"' EXIT
+export XDG_DATA_HOME=$work/data
+cd "$work"
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# refuses WORDS COMMAND...: the command fails, without a crash, with one line that holds the words.
+refuses() {
+    local words=$1 status=0
+    "${@:2}" 2>error.txt || status=$?
+    [[ $status == 1 && $(wc -l <error.txt) == 1 ]] && grep -q "$words" error.txt ||
+        fail "expected one line about '$words', got status $status and: $(cat error.txt)"
+}
+
+picture() { xwd -root -silent | cksum; }
+
+# Waits for a picture other than the one given that then stays for half a second, and prints it.
+next_picture() {
+    local before now=""
+    for _ in $(seq 60); do
+        before=$now now=$(picture)
+        [[ $now == "$1" || $now != "$before" ]] || { echo "$now"; return; }
+        sleep 0.5
+    done
+    fail "the picture did not change"
+}
+
+# Clicks a point of the stage on the 1600 by 900 screen.
+click() { xdotool mousemove $(($1 * 1600 / 1400)) $(($2 * 900 / 700)) click 1; }
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+
+cp "$build/pellix" .
+refuses "pellix.pack" ./pellix
+head -c 1000000 "$build/pellix.pack" >pellix.pack
+refuses "cut short" ./pellix
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/pellix"
+
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw "$build/pellix" 2>/dev/null &
+game=$!
+for _ in $(seq 120); do
+    [[ -s sound.raw && $(tr -d '\0' <sound.raw | wc -c) -gt 10000 ]] && break
+    sleep 0.5
+done
+[[ $(tr -d '\0' <sound.raw | wc -c) -gt 10000 ]] || fail "the title page has no music"
+title=$(next_picture "")
+click 380 408
+level_select=$(next_picture "$title")
+
+before=$(cpu_ticks)
+sleep 5
+used=$(($(cpu_ticks) - before))
+((used * 100 < 5 * $(getconf CLK_TCK))) || fail "a still screen used $used ticks of the processor in 5 s"
+
+xdotool key Escape
+next_picture "$level_select" >/dev/null
+click 544 408
+timeout 20 tail --pid="$game" -f /dev/null || fail "yes did not quit the game"
+wait "$game" || fail "the game quit with an error"
+
+SDL_AUDIODRIVER=none "$build/pellix" &
+game=$!
+for _ in $(seq 60); do
+    [[ $(picture) != "$title" ]] || exit 0
+    sleep 0.5
+done
+fail "without a sound device the title page did not come"

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "host/desktop/file_storage.h"
+#include "host/desktop/files.h"
+#include "support/temp_folder.h"
+
+namespace pellix {
+namespace {
+
+using testing::HasSubstr;
+
+Store storeIn(const TempFolder& folder) { return Store(std::make_unique<FileStorage>(folder.path, "Pellix")); }
+
+TEST(Store, OnlyFlushedValuesOutlastTheRunAndStrangeOnesAreKept) {
+    const TempFolder folder;
+    folder.write("Pellix.json", R"({"note": "mine"})");
+    Store store = storeIn(folder);
+    store.set("kept", 7);
+    store.flush();
+    store.set("lost", 8);
+
+    const Store again = storeIn(folder);
+    EXPECT_EQ(again.get("kept"), 7);
+    EXPECT_EQ(again.get("lost"), std::nullopt);
+    EXPECT_EQ(again.get("note"), std::nullopt);
+    EXPECT_THAT(readFile(folder.path / "Pellix.json"), HasSubstr("mine"));
+}
+
+TEST(Store, EveryDamagedFileIsSetAsideWithAWord) {
+    const TempFolder folder;
+    const std::string nested = "{\"a\":" + std::string(50'000, '[') + std::string(50'000, ']') + '}';
+    int number = 0;
+    for (const std::string& damaged : {std::string("{\"gameSc"), std::string(), std::string("[1]"), nested}) {
+        folder.write("Pellix.json", damaged);
+        testing::internal::CaptureStderr();
+        storeIn(folder).flush();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("is damaged"));
+        EXPECT_EQ(readFile(folder.path / ("Pellix.json.damaged" + std::to_string(++number))), damaged);
+    }
+}
+
+TEST(Store, AFullDiskLeavesTheEarlierContents) {
+    const TempFolder folder;
+    folder.write("Pellix.json", R"({"score": 1})");
+    Store store = storeIn(folder);
+    store.set("score", 2);
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{4, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    store.flush();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(storeIn(folder).get("score"), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+}
+
+}  // namespace
+}  // namespace pellix
