@@ -1,0 +1,117 @@
+// A touch phone in headless Chromium, with the built site served under a path of its own.
+
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createInterface } from 'node:readline';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const root = fileURLToPath(new URL('../../', import.meta.url));
+export const site = `${root}build/web/site/`;
+const shots = `${root}build/web/shots/`;
+const size = { width: 844, height: 390 };
+const types = { html: 'text/html', js: 'text/javascript', wasm: 'application/wasm' };
+
+/** `serve(file, bytes, response)` may answer a request its own way, and then returns true. */
+export async function openPhone(test, { serve, before } = {}) {
+  const server = createServer((request, response) => {
+    const file = request.url.replace('/some/where/', '') || 'index.html';
+    const bytes = readFileSync(site + file);
+    response.setHeader('content-type', types[file.split('.').pop()] ?? 'application/octet-stream');
+    if (!serve?.(file, bytes, response)) response.end(bytes);
+  });
+  await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? execFileSync('which', ['chromium']).toString().trim(),
+    args: ['--disable-quic'],
+  });
+  test.after(async () => {
+    await browser.close();
+    server.closeAllConnections();
+    server.close();
+  });
+
+  const context = await browser.newContext({ viewport: size, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  const address = `http://127.0.0.1:${server.address().port}/some/where/`;
+  const complaints = [];
+  page.on('console', (message) => message.type() === 'error' && complaints.push(message.text()));
+  page.on('pageerror', (error) => complaints.push(error.message));
+  page.on('request', (request) => request.url().startsWith(address) || complaints.push(`fetched ${request.url()}`));
+  if (before) await page.addInitScript(before);
+  await page.goto(address);
+
+  const session = await context.newCDPSession(page);
+  const touch = (type, ...points) => session.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: points.map(([x, y]) => ({ x: x * size.width / 1400, y: y * size.height / 700 })),
+  });
+  return { page, touch, complaints };
+}
+
+/** Plays driver commands on the phone by real touches, with pellix-drive beside it to say where and what to expect. */
+export class Twin {
+  constructor(test, phone, options = []) {
+    this.phone = phone;
+    this.driver = spawn(`${root}build/pellix-drive`, options);
+    this.answers = createInterface({ input: this.driver.stdout })[Symbol.asyncIterator]();
+    test.after(() => this.driver.kill());
+  }
+
+  async ask(command) {
+    this.driver.stdin.write(`${command}\n`);
+    const answer = JSON.parse((await this.answers.next()).value);
+    if (!answer.ok) throw new Error(`${command}: ${answer.error}`);
+    return answer;
+  }
+
+  async run(...commands) {
+    for (const command of commands.filter((line) => line.trim() && !line.startsWith('#'))) {
+      const [verb, ...rest] = command.split(' ');
+      const numbers = rest.map(Number);
+      for (const point of (await this.ask(command)).taps ?? []) {
+        await this.phone.touch('touchStart', point);
+        await this.phone.touch('touchEnd');
+      }
+      if (verb === 'wait') await sleep(numbers[0] + 50);
+      if (verb === 'down') await this.phone.touch('touchStart', numbers);
+      if (verb === 'move') await this.phone.touch('touchMove', numbers);
+      if (verb === 'up') await this.phone.touch('touchEnd');
+      if (verb === 'back') await this.phone.page.evaluate(() => history.back());
+    }
+  }
+
+  /** Waits until the phone shows what the driver does, and keeps a screenshot of it in build/web/shots. */
+  async agree(name) {
+    mkdirSync(shots, { recursive: true });
+    await this.ask(`shot ${shots}${name}-expected.png`);
+    const expected = readFileSync(`${shots}${name}-expected.png`).toString('base64');
+    let difference;
+    for (let tries = 0; tries < 60 && !(difference < 24); ++tries) {
+      await sleep(250);
+      difference = await this.phone.page.evaluate(worstBlockDifference, expected);
+    }
+    await this.phone.page.screenshot({ path: `${shots}${name}.png` });
+    if (!(difference < 24)) throw new Error(`the phone does not show "${name}": a difference of ${difference}`);
+  }
+}
+
+/** Runs in the page: the largest difference in brightness, out of 255, between any two blocks of 25 by 25. */
+async function worstBlockDifference(png) {
+  const expected = await createImageBitmap(new Blob([Uint8Array.from(atob(png), (c) => c.charCodeAt(0))]));
+  const blocksOf = (image) => {
+    const pen = new OffscreenCanvas(1400, 700).getContext('2d');
+    pen.drawImage(image, 0, 0, 1400, 700);
+    const blocks = new Array(56 * 28).fill(0);
+    const { data } = pen.getImageData(0, 0, 1400, 700);
+    for (let pixel = 0; pixel < 1400 * 700; ++pixel) {
+      const block = Math.floor(pixel / 1400 / 25) * 56 + Math.floor(pixel % 1400 / 25);
+      blocks[block] += (data[4 * pixel] + data[4 * pixel + 1] + data[4 * pixel + 2]) / 3 / 625;
+    }
+    return blocks;
+  };
+  const shown = blocksOf(document.querySelector('canvas'));
+  return Math.max(...blocksOf(expected).map((block, index) => Math.abs(block - shown[index])));
+}

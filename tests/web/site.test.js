@@ -1,0 +1,139 @@
+import assert from 'node:assert/strict';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+import { openPhone, root, site, Twin } from './phone.js';
+
+const notice = (page, text) => page.locator('#notice', { hasText: text }).waitFor();
+
+async function atTitle(t, phone, options) {
+  const twin = new Twin(t, phone, options);
+  await twin.ask('wait 2700');
+  await twin.agree('title');
+  return twin;
+}
+
+test('a level with pointers to drag is played by touch, and its score outlasts a reload', async (t) => {
+  const phone = await openPhone(t);
+  const twin = await atTitle(t, phone);
+  const lines = readFileSync(`${root}tests/walkthroughs/level3.txt`, 'utf8').split('\n');
+  const firstDrop = lines.findIndex((line) => line.startsWith('up '));
+  await twin.run(...lines.slice(lines.indexOf('tap play_btn'), firstDrop));
+  await twin.agree('pointer-dragged');
+  await twin.run(...lines.slice(firstDrop));
+  await twin.agree('level-select');
+
+  // Closing the later levels makes it show, after the reload, that the game has read its store.
+  const stored = JSON.parse(await phone.page.evaluate(() => localStorage.Pellix));
+  assert.equal(stored.gameScore3, Math.floor(5e6 / stored.timeCount3));
+  const edited = JSON.stringify({ ...stored, selectCnt: 1 });
+  await phone.page.evaluate((text) => { localStorage.Pellix = text; }, edited);
+  const folder = mkdtempSync(`${tmpdir()}/pellix-`);
+  t.after(() => rmSync(folder, { recursive: true }));
+  writeFileSync(`${folder}/Pellix.json`, edited);
+
+  await phone.page.reload();
+  const again = await atTitle(t, phone, ['--store', folder]);
+  await again.run('tap play_btn');
+  await again.agree('after-reload');
+  assert.equal(await phone.page.evaluate(() => localStorage.Pellix), edited);
+  assert.deepEqual(phone.complaints, []);
+});
+
+test('music, stillness, links, a cancelled touch, the back key and quitting', async (t) => {
+  const phone = await openPhone(t, {
+    before: () => {
+      window.seen = { links: [], loops: 0, draws: 0 };
+      window.open = (url, target) => seen.links.push([url, target]);
+      const count = (owner, method, counter, by) => {
+        const real = owner.prototype[method];
+        owner.prototype[method] = function (...args) {
+          seen[counter] += by;
+          return real.apply(this, args);
+        };
+      };
+      count(AudioBufferSourceNode, 'start', 'loops', 1);
+      count(AudioBufferSourceNode, 'stop', 'loops', -1);
+      count(CanvasRenderingContext2D, 'drawImage', 'draws', 1);
+    },
+  });
+  const seen = () => phone.page.evaluate(() => window.seen);
+  const twin = await atTitle(t, phone);
+  assert.equal((await seen()).loops, 0);
+
+  await phone.touch('touchStart', (await twin.ask('get more_btn')).origin);
+  await phone.touch('touchCancel');
+  await twin.run('tap more_btn');
+  await phone.page.waitForFunction(() => seen.loops === 1);
+  const before = await seen();
+  assert.deepEqual(before.links, [['https://example.org/games', '_blank']]);
+  await sleep(1000);
+  assert.equal((await seen()).draws, before.draws);
+
+  await twin.run('back');
+  await twin.agree('confirmation');
+  await twin.run('tap no_btn', 'wait 700', 'back');
+  await twin.agree('confirmation');
+  await twin.run('tap yes_btn');
+  await notice(phone.page, 'has closed');
+  assert.equal((await seen()).loops, 0);
+  assert.deepEqual(phone.complaints, []);
+});
+
+test('the loading screen shows, and waits, while the package is on its way', async (t) => {
+  let finish;
+  const serve = (file, bytes, response) => {
+    if (file !== 'pellix.pack') return false;
+    response.write(bytes.subarray(0, -100));
+    finish = () => response.end(bytes.subarray(-100));
+    return true;
+  };
+  const twin = new Twin(t, await openPhone(t, { serve }));
+  await sleep(4000);
+  await twin.agree('loading');
+  finish();
+  await twin.ask('wait 2700');
+  await twin.agree('title');
+});
+
+for (const [name, victim, answer] of [
+  ['a missing core', 'core.wasm', (bytes, response) => response.writeHead(404).end()],
+  ['a missing package', 'pellix.pack', (bytes, response) => response.writeHead(404).end()],
+  ['a cut package', 'pellix.pack', (bytes, response) => response.end(bytes.subarray(0, bytes.length / 2))],
+  ['a damaged package', 'pellix.pack', (bytes, response) => response.end(bytes.fill(7, 900000, 900100))],
+]) {
+  test(`${name} is told plainly`, async (t) => {
+    const { page } = await openPhone(t, { serve: (file, ...rest) => file === victim && answer(...rest) });
+    await notice(page, 'could not be loaded');
+  });
+}
+
+test('a damaged store is set aside', async (t) => {
+  const phone = await openPhone(t, { before: () => { localStorage.Pellix = '{"gameSc'; } });
+  await atTitle(t, phone);
+  assert.equal(await phone.page.evaluate(() => localStorage['Pellix.damaged1']), '{"gameSc');
+});
+
+test('the game plays without storage, wake lock, full screen or sound', async (t) => {
+  const phone = await openPhone(t, {
+    before: () => {
+      Object.defineProperty(window, 'localStorage', { get() { throw new Error('refused'); } });
+      delete Navigator.prototype.wakeLock;
+      delete Element.prototype.requestFullscreen;
+      delete window.AudioContext;
+    },
+  });
+  const twin = await atTitle(t, phone);
+  await twin.run('tap play_btn');
+  await twin.agree('bare-browser');
+  assert.deepEqual(phone.complaints, []);
+});
+
+test('the site is small enough for a phone', () => {
+  const sizeOf = (pattern) => readdirSync(site).filter((file) => pattern.test(file))
+      .reduce((sum, file) => sum + statSync(site + file).size, 0);
+  assert.ok(sizeOf(/\.(js|wasm)$/) <= 1.5e6, `code: ${sizeOf(/\.(js|wasm)$/)}`);
+  assert.ok(sizeOf(/./) <= 25e6, `site: ${sizeOf(/./)}`);
+});
