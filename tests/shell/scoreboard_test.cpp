@@ -49,7 +49,9 @@ TEST_F(ScoreboardTest, AnAbandonedLevelCountsOnButIsNotStored) {
 
 TEST_F(ScoreboardTest, StoredValuesThatNoPlayCouldHaveWrittenCountAsAbsent) {
     for (const std::string value : {"\"12\"", "-1", "1.5", "2147483648", "1e300", "null", "true", "[3]"}) {
-        folder.write("Pellix.json", "{\"timeCount1\": " + value + ", \"gameScore1\": " + value + '}');
+        const std::string time = "\"timeCount1\": " + value;
+        const std::string score = "\"gameScore1\": " + value;
+        folder.write("Pellix.json", std::string("{").append(time).append(",").append(score).append("}"));
         Scoreboard scores = restart();
         finish(scores, 1, 100);
         EXPECT_EQ(restart().gameScore(1), 50000) << value;

@@ -67,10 +67,4 @@ bool Play::isSet(const std::string& flag) const {
     return std::count(flags.begin(), flags.end(), flag) > 0;
 }
 
-bool Play::canTap(const std::string& path) const {
-    const std::vector<Control> all = controls();
-    return std::any_of(all.begin(), all.end(),
-                       [&](const Control& control) { return ('.' + control.clip->path()).ends_with('.' + path); });
-}
-
 }  // namespace pellix

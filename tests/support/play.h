@@ -28,7 +28,6 @@ public:
     void skipTo(const std::string& name, const std::string& stop);
 
     bool isSet(const std::string& flag) const;
-    bool canTap(const std::string& path) const;
     long timesAsked(const std::string& what) const { return std::count(host.asked.begin(), host.asked.end(), what); }
 
 private:

@@ -25,7 +25,7 @@ Key keyOf(std::string_view text, const Rect& area) {
     return std::hash<std::string>{}(all);
 }
 
-Cache::Cache(std::filesystem::path folder) : folder_(std::move(folder) / edition) {
+Cache::Cache(const std::filesystem::path& folder) : folder_(folder / edition) {
     std::filesystem::create_directories(folder_);
     const std::string records = std::filesystem::exists(folder_ / "boxes") ? readFile(folder_ / "boxes") : "";
     for (std::size_t at = 0; at + sizeof(Record) <= records.size(); at += sizeof(Record)) {

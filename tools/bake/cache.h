@@ -18,7 +18,7 @@ Key keyOf(std::string_view text, const Rect& area = {});
 /// Results of earlier bakes, kept in a folder, so that only what a change touches is drawn again. Thread-safe.
 class Cache {
 public:
-    explicit Cache(std::filesystem::path folder);
+    explicit Cache(const std::filesystem::path& folder);
     /// Keeps the boxes for the next bake.
     void save() const;
 

@@ -53,6 +53,8 @@ public:
     void read(const std::vector<pugi::xml_node>& elements, const Place& place) {
         std::vector<pugi::xml_node> shapes;  // loose shapes are drawn together, each group on its own
         for (const pugi::xml_node element : elements) {
+            // A frame counts even in a view that leaves its drawing out.
+            place.clip->clip.frameCount = std::max(place.clip->clip.frameCount, lastNamed(framesOf(element)));
             if (element.type() != pugi::node_element || element.name() == "defs"sv || !belongsIn(element, place.view)) {
                 continue;
             }
@@ -69,7 +71,6 @@ public:
 private:
     void readElement(pugi::xml_node element, Place place) {
         place.frames &= framesOf(element);
-        place.clip->clip.frameCount = std::max(place.clip->clip.frameCount, lastNamed(framesOf(element)));
         if (element.attribute("name")) {
             place.clip = &addClip(element, place);
             place.frames = everyFrame;
@@ -239,7 +240,7 @@ FrameSet addView(ClipLayout& scene, pugi::xml_node view) {
     const int frame = view.attribute("frames") ? lastNamed(framesOf(view))
                       : scene.labels.empty()   ? 1
                                                : scene.frameCount + 1;
-    if (frame > mostFrames || !scene.labels.emplace(view.attribute("view").value(), frame).second) {
+    if (frame < 1 || frame > mostFrames || !scene.labels.emplace(view.attribute("view").value(), frame).second) {
         throw SourceError(view, "a scene has up to 64 views, each with a label of its own");
     }
     scene.frameCount = std::max(scene.frameCount, frame);

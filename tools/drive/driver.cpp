@@ -164,12 +164,14 @@ Driver::Answer Driver::run(const std::string& line) {
         return {};
     }
     Json answer{{"ok", true}};
+    bool gameFailed = false;
     try {
         answer.update(carryOut(player_, painter_, words));
     } catch (const std::exception& error) {
+        gameFailed = dynamic_cast<const std::runtime_error*>(&error) == nullptr;
         answer = {{"ok", false}, {"error", error.what()}};
     }
-    return {answer["ok"], answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
+    return {answer["ok"], answer.dump(-1, ' ', false, Json::error_handler_t::replace), gameFailed};
 }
 
 }  // namespace pellix

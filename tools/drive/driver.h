@@ -10,7 +10,8 @@ class Driver {
 public:
     struct Answer {
         bool ok = true;
-        std::string json;  ///< empty for a blank line or a comment
+        std::string json;         ///< empty for a blank line or a comment
+        bool gameFailed = false;  ///< the fault is the game's, not the command's
     };
 
     Driver(Player& player, const Package& package) : player_(player), painter_(package) {}

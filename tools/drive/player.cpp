@@ -23,8 +23,8 @@ bool matches(const Clip& clip, std::string_view path) {
     return false;
 }
 
-/// Points all over a box, the nearest to its centre first.
-std::vector<Point> pointsOver(const Rect& box) {
+/// Points all over a square of side 1 about the origin, the nearest to its centre first.
+std::vector<Point> probes() {
     constexpr int steps = 10;
     std::vector<Point> offsets;
     for (int row = -steps; row <= steps; ++row) {
@@ -34,10 +34,6 @@ std::vector<Point> pointsOver(const Rect& box) {
     }
     std::stable_sort(offsets.begin(), offsets.end(),
                      [](Point a, Point b) { return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y; });
-    for (Point& point : offsets) {
-        point = box.centre() + Point{point.x * box.width, point.y * box.height};
-        point = {std::floor(point.x), std::floor(point.y)};
-    }
     return offsets;
 }
 
@@ -50,7 +46,10 @@ std::optional<Point> reach(Clip& clip) {
     }
     Clip& root = clip.stage().root();
     std::optional<Point> throughChild;
-    for (const Point point : pointsOver(box)) {
+    static const std::vector<Point> offsets = probes();
+    for (const Point offset : offsets) {
+        const Point point{std::floor(box.centre().x + offset.x * box.width),
+                          std::floor(box.centre().y + offset.y * box.height)};
         const Clip* top = clipAt(root, point, &clip);
         if (top == &clip) {
             const Clip* taker = clipAt(root, point);
@@ -122,6 +121,12 @@ void Player::tapAt(Point point) {
     wait({});
 }
 
+bool Player::canTap(const std::string& path) const {
+    bool found = false;
+    game.stage.root().visit([&](Clip& clip) { found = found || (matches(clip, path) && armed(clip) && reach(clip)); });
+    return found;
+}
+
 void Player::tap(const std::string& path) { tapAt(reachable(path).point); }
 
 void Player::turn(const std::string& path, int frame) {
@@ -153,6 +158,9 @@ void Player::sort(const std::string& path) {
             if (const std::string home = numbered(prefix, get(tile).frame()); home != tile) {
                 tap(tile);
                 tap(home);
+                if (numbered(prefix, get(home).frame()) != home) {
+                    tap(home);  // a tile was held from before, so this one now is
+                }
             }
         }
     }

@@ -16,6 +16,8 @@ public:
     Clip& get(const std::string& path) const;
     /// Presses and releases where a finger really reaches the one reachable clip that the path names.
     void tap(const std::string& path);
+    /// The path names a clip that answers and that a finger can reach.
+    bool canTap(const std::string& path) const;
     /// Taps a dial until it shows that frame.
     void turn(const std::string& path, int frame);
     /// Taps the tiles of a swap puzzle in pairs until each shows its own number.
@@ -28,6 +30,8 @@ public:
     };
     /// Every clip that answers a press or a click and that a finger can reach.
     std::vector<Control> controls() const;
+    /// What `tap` would touch.
+    Control reachable(const std::string& path) const;
 
     std::string page() const { return game.stage.root().label(); }
     /// Empty outside a level.
@@ -39,7 +43,6 @@ public:
 
 private:
     std::vector<Clip*> named(const std::string& path) const;
-    Control reachable(const std::string& path) const;
     void tapAt(Point point);
 };
 

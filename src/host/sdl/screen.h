@@ -21,6 +21,7 @@ public:
     void forgetPictures();
     /// The point of the stage under a pixel of the window.
     Point toStage(int x, int y) const;
+    SDL_Renderer* renderer() const { return renderer_.get(); }
 
 private:
     struct Library {

@@ -1,0 +1,200 @@
+// pellix-bench: plays the whole game three times on the desktop host, off the screen, and prints how fast it answers.
+
+#include <sys/resource.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "drive/driver.h"
+#include "drive/whole_game.h"
+#include "host/desktop/files.h"
+#include "host/desktop/webp.h"
+#include "host/sdl/event_loop.h"
+#include "host/sdl/sdl_host.h"
+
+namespace {
+
+using namespace pellix;
+using Clock = std::chrono::steady_clock;
+
+/// The desktop host with the driver's shuffle and no file, so that both games stay in step.
+class BenchHost : public SdlHost {
+public:
+    using SdlHost::SdlHost;
+    double random() override { return dice_.random(); }
+    Store openStore(const std::string& /*name*/) override { return Store(); }
+
+private:
+    HeadlessHost dice_{{}};
+};
+
+double percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+/// The real game, led by a headless twin that says where each touch falls.
+class Bench {
+public:
+    explicit Bench(const Package& package) : package_(package) {}
+
+    void run(const std::string& command) {
+        if (const Driver::Answer answer = driver_.run(command); !answer.ok) {
+            throw std::runtime_error(command + ": " + answer.json);
+        }
+        std::istringstream words(command);
+        std::string verb;
+        Point point;
+        words >> verb >> point.x >> point.y;
+        if (verb == "wait") {
+            pass(std::chrono::round<Duration>(1ms * point.x));
+        } else if (verb == "down" || verb == "move" || verb == "up") {
+            touch(verb == "down" ? SDL_MOUSEBUTTONDOWN : verb == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, point);
+        }
+        for (const Point tap : std::exchange(twin.tapped, {})) {
+            touch(SDL_MOUSEBUTTONDOWN, tap);
+            touch(SDL_MOUSEBUTTONUP, tap);
+        }
+        if (view() != twin.page() + twin.progress().view) {
+            throw std::runtime_error("the two games have parted at: " + command);
+        }
+    }
+
+    int framesInTenStillSeconds() {
+        const int before = loop_.framesDrawn();
+        for (const auto end = Clock::now() + 10s; Clock::now() < end;) {
+            loop_.turn(100ms);
+        }
+        return loop_.framesDrawn() - before;
+    }
+
+    std::vector<double> touches;
+    std::vector<double> viewChanges;
+    std::vector<double> floors;
+
+private:
+    std::string view() const {
+        const Playable* level = game_.shell.level();
+        return game_.stage.root().label() + (level != nullptr ? level->progress().view : "");
+    }
+
+    /// In milliseconds, up to the moment when the renderer has really finished.
+    template <class Work>
+    double timed(Work work) const {
+        const auto start = Clock::now();
+        work();
+        const SDL_Rect corner{0, 0, 1, 1};
+        std::uint32_t pixel = 0;
+        SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    void pass(Duration time) {
+        for (; time > Duration::zero(); time -= 100ms) {
+            game_.stage.advance(std::min<Duration>(time, 100ms));
+            timed([&] { loop_.drawIfChanged(); });
+        }
+    }
+
+    void touch(Uint32 type, Point point) {
+        const Point pixel = screen_.toStage(1, 1);
+        const auto x = static_cast<int>(std::lround(point.x / pixel.x));
+        const auto y = static_cast<int>(std::lround(point.y / pixel.y));
+        SDL_Event event;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {.type = type, .x = x, .y = y};
+        } else {
+            event.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
+        }
+
+        const std::string before = view();
+        const int frames = loop_.framesDrawn();
+        const double took = timed([&] {
+            loop_.handle(event);
+            game_.stage.advance({});
+            loop_.drawIfChanged();
+        });
+        if (view() != before) {
+            viewChanges.push_back(took);
+            floors.push_back(timed([&] { drawBare(game_.stage.drawList()); }));
+        } else if (loop_.framesDrawn() > frames) {
+            touches.push_back(took);
+        }
+    }
+
+    /// The least that showing these pictures can cost: each decoded once and drawn.
+    void drawBare(const DrawList& list) {
+        std::map<PictureId, SDL_Texture*> textures;
+        for (const Sprite& sprite : list) {
+            SDL_Texture*& texture = textures[sprite.picture];
+            if (texture == nullptr) {
+                const Webp webp(package_.entry(sprite.picture));
+                pixels_.resize(std::max(pixels_.size(), webp.pixels()));
+                webp.decode(pixels_.data(), Webp::Alpha::straight);
+                texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, 0, webp.width(), webp.height());
+                SDL_UpdateTexture(texture, nullptr, pixels_.data(), webp.width() * 4);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            }
+            const Rect box = sprite.transform(sprite.box);
+            const SDL_FRect target{static_cast<float>(box.left), static_cast<float>(box.top),
+                                   static_cast<float>(box.width), static_cast<float>(box.height)};
+            SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+        }
+        SDL_RenderPresent(renderer_);
+        for (const auto& [picture, texture] : textures) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+
+    const Package& package_;
+    Screen screen_{package_};
+    SDL_Renderer* renderer_ = screen_.renderer();
+    BenchHost host_{package_};
+    Game game_{host_, package_};
+    EventLoop loop_{game_, screen_};
+    std::vector<std::uint32_t> pixels_;
+
+public:
+    Player twin{package_};
+
+private:
+    Driver driver_{twin, package_};
+};
+
+double peakMib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
+int main() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    try {
+        const Package package = loadPackage();
+        Bench bench(package);
+        const auto run = [&](const std::string& command) { bench.run(command); };
+        run("wait 2700");
+        for (int play = 1; play <= 3; ++play) {
+            playAllLevels(bench.twin, PELLIX_WALKTHROUGHS, run);
+            run("tap nextbtnn");
+            run("tap Again_btn");
+            std::cerr << "after play " << play << ", the peak is " << peakMib() << " MiB\n";
+        }
+        for (const char* command : {"tap play_btn", "tap levl1", "wait 1000"}) {
+            run(command);
+        }
+        const int idleFrames = bench.framesInTenStillSeconds();
+
+        std::cout << "touch_p99_ms " << percentile(bench.touches, 0.99) << "\nview_p99_ms "
+                  << percentile(bench.viewChanges, 0.99) << "\nview_over_floor "
+                  << percentile(bench.viewChanges, 0.5) / percentile(bench.floors, 0.5) << "\nidle_frames "
+                  << idleFrames << "\npeak_mib " << peakMib() << '\n';
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "pellix-bench: " << error.what() << '\n';
+        return 1;
+    }
+}
