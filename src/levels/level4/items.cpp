@@ -22,9 +22,8 @@ void level4::declarePanels() {
                 .spentWhen = temp[match]});
     Clip& box = at("panel3.matchbox");
     stepOn(box, 1, "obj2", a13);
-    box.onFrame(2, [this, &box] {
-        box["mhit1"].onPress([this, &box] { animate(box, 3, 4, 100ms, [this] { a14.set(); }); });
-    });
+    box.onFrame(
+        2, [this, &box] { box["mhit1"].onPress([this, &box] { animate(box, 3, 4, 100ms, [this] { a14.set(); }); }); });
     offerOn(box, 4, "stobj9");
 }
 
