@@ -10,7 +10,7 @@ namespace pellix {
 namespace {
 
 constexpr int musicRate = 24000;
-constexpr int samplesABuffer = 4096;  // long buffers wake the process seldom, and music needs no quick answer
+constexpr int samplesABuffer = 8192;  // long buffers wake the process seldom, and music needs no quick answer
 
 }  // namespace
 
