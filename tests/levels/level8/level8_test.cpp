@@ -1,4 +1,5 @@
 #include "support/play.h"
+#include "support/temp_folder.h"
 
 namespace pellix {
 namespace {
@@ -11,7 +12,8 @@ protected:
         playTo();
     }
 
-    Play play;
+    TempFolder store;
+    Play play{{.storeFolder = store.path}};
 };
 
 TEST_F(Level8, TheScrewsComeOutInAnyOrderAndStayOut) {
@@ -101,6 +103,16 @@ TEST_F(Level8, TheDisplayCopiesLeadNowhereAndNothingStopsTheEnd) {
     EXPECT_FALSE(play.canTap("backbtn"));
     play.run("wait 600");
     EXPECT_THAT(play.controls(), testing::IsEmpty());
+}
+
+TEST_F(Level8, ItsScoreAndTimeOutliveARestart) {
+    playTo();
+    const int seconds = play.game.shell.scores().timeCount(8);
+    ASSERT_GT(seconds, 0);
+
+    const Play restarted({.storeFolder = store.path});
+    EXPECT_EQ(restarted.game.shell.scores().timeCount(8), seconds);
+    EXPECT_EQ(restarted.game.shell.scores().gameScore(8), 5'000'000 / seconds);
 }
 
 }  // namespace
