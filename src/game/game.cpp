@@ -2,6 +2,7 @@
 
 #include "levels/level4/level4.h"
 #include "levels/level7/level7.h"
+#include "levels/level8/level8.h"
 
 namespace pellix {
 namespace {
@@ -17,6 +18,7 @@ LevelTable allLevels() {
     LevelTable levels;
     levels["level4"] = create<level4>;
     levels["level7"] = create<level7>;
+    levels["level8"] = create<level8>;
     return levels;
 }
 
