@@ -9,7 +9,7 @@
 namespace pellix {
 namespace {
 
-constexpr int musicRate = 24000;
+constexpr int usualRate = 44100;  // the device may choose another: the music is then converted once, not as it plays
 constexpr int samplesABuffer = 8192;  // long buffers wake the process seldom, and music needs no quick answer
 
 }  // namespace
@@ -17,7 +17,8 @@ constexpr int samplesABuffer = 8192;  // long buffers wake the process seldom, a
 SdlHost::SdlHost(const Package& package)
     : package_(package),
       audible_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-               Mix_OpenAudioDevice(musicRate, AUDIO_S16SYS, 1, samplesABuffer, nullptr, 0) == 0) {}
+               Mix_OpenAudioDevice(usualRate, AUDIO_S16SYS, 1, samplesABuffer, nullptr,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0) {}
 
 SdlHost::~SdlHost() {
     for (const auto& [name, chunk] : sounds_) {
