@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
@@ -16,6 +17,7 @@ std::unique_ptr<Playable> create(Clip& scene, Shell& shell) {
 
 LevelTable allLevels() {
     LevelTable levels;
+    levels["level3"] = create<level3>;
     levels["level4"] = create<level4>;
     levels["level7"] = create<level7>;
     levels["level8"] = create<level8>;
