@@ -23,16 +23,18 @@ const Package& gamePackage() {
     return package;
 }
 
+std::filesystem::path walkthroughFolder() { return PELLIX_WALKTHROUGHS; }
+
 std::vector<std::string> walkthroughNames() {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(PELLIX_WALKTHROUGHS)) {
+    for (const auto& entry : std::filesystem::directory_iterator(walkthroughFolder())) {
         names.insert(entry.path().stem());
     }
     return {names.begin(), names.end()};
 }
 
 std::vector<std::string> walkthrough(const std::string& name) {
-    return split(readFile(PELLIX_WALKTHROUGHS "/" + name + ".txt"), '\n');
+    return split(readFile(walkthroughFolder() / (name + ".txt")), '\n');
 }
 
 void Play::run(const std::string& commands) {

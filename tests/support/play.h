@@ -10,6 +10,7 @@ namespace pellix {
 /// The package that the game's build has baked.
 const Package& gamePackage();
 
+std::filesystem::path walkthroughFolder();
 /// The names of the files in tests/walkthroughs, without ".txt", and the lines of one.
 std::vector<std::string> walkthroughNames();
 std::vector<std::string> walkthrough(const std::string& name);
