@@ -5,7 +5,7 @@
 namespace pellix {
 
 void DialLock::arm(Clip& holder, Clip& level) const {
-    const Pieces dials(holder, pieces, target.size(), states);
+    const Pieces dials(holder, pieces, target.size(), states, suffix);
     dials.show(start);
 
     const auto step = [lock = *this, dials, &level](Clip& dial) {

@@ -10,6 +10,7 @@ namespace pellix {
 /// touch after which every piece shows its target while the clue has been seen.
 struct DialLock {
     std::string pieces;  ///< "z" for `z1`, `z2`, ...
+    std::string suffix;  ///< "_mc" for `z1_mc`, `z2_mc`, ...
     int states = 0;
     std::vector<int> target;
     std::vector<int> start;  ///< empty for all on state 1

@@ -31,6 +31,13 @@ void ExaminePanels::open(int item) {
     }
 }
 
+void ExaminePanels::switchTo(int item) {
+    if (anyOpen() && panels_.contains(item)) {
+        close(openItem_);
+    }
+    open(item);
+}
+
 void ExaminePanels::close(int item) {
     if (openItem_ != item) {
         return;

@@ -37,6 +37,8 @@ public:
     void add(Panel panel);
     /// Opens the item's panel, if it has one and none is open.
     void open(int item);
+    /// Closes whichever panel is open to make way for the item's, if it has one.
+    void switchTo(int item);
     bool anyOpen() const { return openItem_ != 0; }
 
 private:

@@ -10,9 +10,9 @@ namespace pellix {
 /// their own handlers and delays, and nowhere else.
 class Pieces {
 public:
-    Pieces(Clip& holder, const std::string& prefix, std::size_t count, int states) {
+    Pieces(Clip& holder, const std::string& prefix, std::size_t count, int states, const std::string& suffix = "") {
         for (int number = 1; pieces_.size() < count; ++number) {
-            pieces_.push_back(&holder[numbered(prefix, number)]);
+            pieces_.push_back(&holder[numbered(prefix, number) + suffix]);
             if (pieces_.back()->layout().frameCount < states) {
                 throw ArtMismatch('"' + pieces_.back()->path() + "\" has fewer frames than states");
             }
