@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level7/level7.h"
@@ -17,6 +18,7 @@ std::unique_ptr<Playable> create(Clip& scene, Shell& shell) {
 
 LevelTable allLevels() {
     LevelTable levels;
+    levels["level1"] = create<level1>;
     levels["level3"] = create<level3>;
     levels["level4"] = create<level4>;
     levels["level7"] = create<level7>;
