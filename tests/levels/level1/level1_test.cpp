@@ -112,6 +112,7 @@ TEST_F(Level1, TheSwitchBoxLatchesInOrderAndCanBeOpenedAgain) {
     EXPECT_FALSE(play.canTap("hig"));
     play.run("tap k6; tap bck_btn; wait 400; tap hit7; tap hig; tap close1; expect interstitials 4");
     play.run("tap k12; wait 400; expect interstitials 5; tap bck_btn; tap hit7");
+    skipTo("# Its two finds");
     playTo("# The matchbox");
 }
 
