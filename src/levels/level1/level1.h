@@ -41,6 +41,15 @@ private:
         Action onArrival;
     };
 
+    struct PanelRow {
+        Item item;
+        std::string clip;
+        std::string closeButton;
+        Point exit;            ///< where it slides to at the closing
+        std::string mirrored;  ///< the clip whose frame the icon takes then,
+        std::set<int> frames;  ///< if it is one of these
+    };
+
     // views.cpp
     void declareViews();
     void enterMainView();
@@ -72,6 +81,8 @@ private:
 
     // panels.cpp
     void declarePanels();
+    void panelOpens(const PanelRow& row);
+    void panelCloses(const PanelRow& row);
     void armContainers();
     void armClues();
     void armRobot();

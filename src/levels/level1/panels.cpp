@@ -3,6 +3,7 @@
 namespace pellix {
 namespace {
 
+constexpr Point below = ExaminePanels::restPlace;
 constexpr Point farBelow{550.05, 1500};
 
 /// A press on `control` sends `prop` to that frame, and is the last that it answers.
@@ -16,68 +17,25 @@ void pressOnce(Clip& control, Clip& prop, int frame) {
 }  // namespace
 
 void level1::declarePanels() {
-    struct Row {
-        ExaminePanels::Panel panel;
-        std::string mirrored;  ///< the clip whose frame the icon takes at the closing,
-        std::set<int> frames;  ///< if it is one of these
-        Point exit = ExaminePanels::restPlace;
+    const auto add = [this](const PanelRow& row) {
+        panels.add({.item = row.item,
+                    .clip = row.clip,
+                    .closeButton = row.closeButton,
+                    .onOpen = [this, row] { panelOpens(row); },
+                    .onClose = [this, row] { panelCloses(row); }});
     };
-    const auto noteRobotSeen = [this] { phone.set(); };
-    const auto keepTinIcon = [this] { inventory.reveal(tin); };
-    const auto snapAway = [this] { at("pan10_mc").moveTo(ExaminePanels::restPlace); };
-    const auto jumpAway = [this] { at("pan13_mc").moveTo({353.7, ExaminePanels::restPlace.y}); };
-    const std::vector<FrameWhen> canvasIcon{{myvar, 2}, {h[paintbrush], 3}, {cluva1, 4}};
-
-    const std::vector<Row> rows{
-        {{nestingDoll, "pan_mc", "close_mc"}, "pan_mc.pen_mc", {2, 3, 4, 5, 6}},
-        {{.item = robot, .clip = "pan4_mc", .closeButton = "close3_mc", .onClose = noteRobotSeen},
-         "pan4_mc.pann_mc",
-         {2, 3, 4}},
-        {.panel = {.item = book, .clip = "pan2_mc", .closeButton = "close1_mc", .onOpen = [this] { c2.set(); }},
-         .exit = farBelow},
-        {{.item = tin, .clip = "pan5_mc", .closeButton = "close4_mc", .onOpen = keepTinIcon}, "pan5_mc.box_mc", {2}},
-        {{cards, "pan6_mc", "close5_mc", {{card1, 2}}}},
-        {.panel = {owlCard, "pan7_mc", "close6_mc", {{cluva, 2}}}, .exit = farBelow},
-        {{acorn, "pan8_mc", "close7_mc"}, "pan8_mc.pe", {2}},
-        {.panel = {.item = canvas,
-                   .clip = "pan9_mc",
-                   .closeButton = "close8_mc",
-                   .iconFrames = canvasIcon,
-                   .onOpen = [this] { myvar.set(); }},
-         .exit = farBelow},
-        {{.item = cracker, .clip = "pan10_mc", .closeButton = "close9_mc", .onClose = snapAway},
-         "pan10_mc.shave_mc",
-         {2}},
-        {{note, "pan11_mc", "close10_mc"}, "pan11_mc", {2}, farBelow},
-        {{.item = suitcase, .clip = "pan13_mc", .closeButton = "close12_mc", .onClose = jumpAway},
-         "pan13_mc",
-         {2},
-         farBelow},
-        {{matchbox, "pan12_mc", "close11_mc"}, "pan12_mc.matchbox", {11}},
-    };
-    for (const Row& row : rows) {
-        Clip& clip = at(row.panel.clip);
-        ExaminePanels::Panel panel = row.panel;
-        panel.onOpen = [this, &clip, ownStep = row.panel.onOpen] {
-            panelsLocked_ = true;
-            clip.moveTo(ExaminePanels::restPlace);  // even if it was still on its way out
-            clip.slideTo(ExaminePanels::openPlace, 500ms);
-            if (ownStep) {
-                ownStep();
-            }
-        };
-        panel.onClose = [this, &clip, row] {
-            panelsLocked_ = false;
-            if (!row.mirrored.empty() && row.frames.contains(at(row.mirrored).frame())) {
-                inventory.icon(row.panel.item).show(at(row.mirrored).frame());
-            }
-            if (row.panel.onClose) {
-                row.panel.onClose();
-            }
-            clip.slideTo(row.exit, 1s, [&clip] { clip.hide(); });
-        };
-        panels.add(std::move(panel));
-    }
+    add({nestingDoll, "pan_mc", "close_mc", below, "pan_mc.pen_mc", {2, 3, 4, 5, 6}});
+    add({robot, "pan4_mc", "close3_mc", below, "pan4_mc.pann_mc", {2, 3, 4}});
+    add({book, "pan2_mc", "close1_mc", farBelow});
+    add({tin, "pan5_mc", "close4_mc", below, "pan5_mc.box_mc", {2}});
+    add({cards, "pan6_mc", "close5_mc", below});
+    add({owlCard, "pan7_mc", "close6_mc", farBelow, "pan7_mc", {2}});
+    add({acorn, "pan8_mc", "close7_mc", below, "pan8_mc.pe", {2}});
+    add({canvas, "pan9_mc", "close8_mc", farBelow});
+    add({cracker, "pan10_mc", "close9_mc", below, "pan10_mc.shave_mc", {2}});
+    add({note, "pan11_mc", "close10_mc", farBelow, "pan11_mc", {2}});
+    add({suitcase, "pan13_mc", "close12_mc", farBelow, "pan13_mc", {2}});
+    add({matchbox, "pan12_mc", "close11_mc", below, "pan12_mc.matchbox", {11}});
 
     armCaps();
     armRobot();
@@ -85,6 +43,40 @@ void level1::declarePanels() {
     armClues();
     armPainting();
     armMatchbox();
+}
+
+void level1::panelOpens(const PanelRow& row) {
+    panelsLocked_ = true;
+    at(row.clip).moveTo(below);  // even if it was still on its way out
+    at(row.clip).slideTo(ExaminePanels::openPlace, 500ms);
+    if (row.item == book) {
+        c2.set();
+    } else if (row.item == canvas) {
+        myvar.set();
+    } else if (row.item == tin) {
+        inventory.reveal(tin);
+    }
+}
+
+void level1::panelCloses(const PanelRow& row) {
+    panelsLocked_ = false;
+    Clip& panel = at(row.clip);
+    Clip& icon = inventory.icon(row.item);
+    if (!row.mirrored.empty() && row.frames.contains(at(row.mirrored).frame())) {
+        icon.show(at(row.mirrored).frame());
+    }
+    if (row.item == robot) {
+        phone.set();
+    } else if (row.item == cards) {
+        showByFlags(icon, {{card1, 2}});
+    } else if (row.item == canvas) {
+        showByFlags(icon, {{myvar, 2}, {h[paintbrush], 3}, {cluva1, 4}});
+    } else if (row.item == cracker) {
+        panel.moveTo(below);
+    } else if (row.item == suitcase) {
+        panel.moveTo({353.7, below.y});
+    }
+    panel.slideTo(row.exit, 1s, [&panel] { panel.hide(); });
 }
 
 void level1::selectfn(int item) {
