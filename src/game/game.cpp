@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level7/level7.h"
@@ -19,6 +20,7 @@ std::unique_ptr<Playable> create(Clip& scene, Shell& shell) {
 LevelTable allLevels() {
     LevelTable levels;
     levels["level1"] = create<level1>;
+    levels["level2"] = create<level2>;
     levels["level3"] = create<level3>;
     levels["level4"] = create<level4>;
     levels["level7"] = create<level7>;
