@@ -85,11 +85,14 @@ void Inventory::remove(std::initializer_list<int> items) {
 /// The items behind the first free slot move down one by one, as far as the next free one.
 void Inventory::move_inv() {
     auto gap = std::find_if(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.objId == 0; });
+    const auto firstGap = gap;
     for (; slots_.end() - gap > 1 && gap[1].objId != 0; ++gap) {
         std::swap(gap[0].objId, gap[1].objId);
     }
     placeIcons();
-    if (const bool more = followingPageHoldsAnItem(); more == level_[rules_.nextCover].visible()) {
+    const bool enabled = !level_[rules_.nextCover].visible();
+    const bool overrun = rules_.overruns && slots_[slotsOnAPage].objId != 0 && (enabled || gap != firstGap);
+    if (const bool more = overrun || followingPageHoldsAnItem(); more != enabled) {
         setArrow("next_inv", rules_.nextCover, more, rules_.dim);
     }
 }
@@ -99,6 +102,7 @@ void Inventory::turnTo(std::size_t page) {
         return;
     }
     const bool ahead = page > scount1_ && page >= 2;
+    const bool overrun = rules_.overruns && page >= (page > scount1_ ? 3 : 1);
     scount1_ = page;
     const std::size_t first = page * slotsOnAPage;
     for (std::size_t index = 0; index < slots_.size(); ++index) {
@@ -106,7 +110,7 @@ void Inventory::turnTo(std::size_t page) {
     }
     placeIcons();
     setArrow("prev_inv", rules_.prevCover, page > 0, rules_.dim);
-    setArrow("next_inv", rules_.nextCover, followingPageHoldsAnItem(), ahead ? rules_.dimAhead : rules_.dim);
+    setArrow("next_inv", rules_.nextCover, overrun || followingPageHoldsAnItem(), ahead ? rules_.dimAhead : rules_.dim);
 }
 
 void Inventory::placeIcons() const {

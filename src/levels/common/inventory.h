@@ -17,6 +17,9 @@ public:
         std::string nextCover = "next_hit";
         std::string prevCover = "prev_hit";
         bool paged = true;  ///< false if all slots are in view, and the arrows never answer
+        /// The next arrow may also lead to an empty page: once items beyond the first page have closed a gap, after a
+        /// step back to any page but the first, and from the fourth page on.
+        bool overruns = false;
 
         double dim = 0.58;       ///< the alpha of a disabled arrow
         double dimAhead = 0.58;  ///< that of the next arrow after a step forward to the third page or beyond
