@@ -8,7 +8,11 @@ level2::level2(Clip& levelClip, Shell& gameShell)
     : Level(levelClip, gameShell,
             {.views = {.backButton = "back_btn"},
              .pickUps = {.prefix = "thing", .pickedFlags = "th", .takeOn = Touch::click},
-             .strip = {.strip = "storagedevice", .iconPrefix = "stobj", .nextCover = "nhit", .prevCover = "phit"},
+             .strip = {.strip = "storagedevice",
+                       .iconPrefix = "stobj",
+                       .nextCover = "nhit",
+                       .prevCover = "phit",
+                       .overruns = true},
              .panels = {.blocker = "panel_stop_mc", .slideIn = 500ms, .slideOut = 500ms},
              .end = {.banner = "levelCompleted2"}}),
       objArray(shell.generateRandom(1, 5)) {
