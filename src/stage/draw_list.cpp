@@ -68,7 +68,73 @@ void addClip(DrawList& list, Sprite setting, const Clip& clip) {
     }
 }
 
+void addEveryPicture(std::vector<PictureId>& pictures, const Part& part) {
+    if (part.kind == Part::Kind::picture) {
+        pictures.push_back(part.picture);
+    }
+    for (const Part& inner : part.clip.parts) {
+        addEveryPicture(pictures, inner);
+    }
+}
+
+void addArea(std::vector<Rect>& areas, Rect area) {
+    const auto touches = [&](const Rect& other) { return other.overlaps(area); };
+    for (auto other = areas.begin(); (other = std::find_if(areas.begin(), areas.end(), touches)) != areas.end();) {
+        area = area | *other;
+        areas.erase(other);
+    }
+    areas.push_back(area);
+}
+
 }  // namespace
+
+std::vector<PictureId> picturesOf(const DrawList& list) {
+    std::vector<PictureId> pictures(list.size());
+    std::transform(list.begin(), list.end(), pictures.begin(), [](const Sprite& sprite) { return sprite.picture; });
+    return pictures;
+}
+
+std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
+    std::vector<Rect> areas;
+    const auto addChanged = [&](DrawList::const_iterator from, DrawList::const_iterator to) {
+        for (; from != to; ++from) {
+            addArea(areas, from->transform(from->box) & from->window);
+        }
+    };
+    // What the lists have in common, in the same order, is unchanged.
+    auto matched = before.begin();
+    for (auto sprite = after.begin(); sprite != after.end(); ++sprite) {
+        if (const auto same = std::find(matched, before.end(), *sprite); same != before.end()) {
+            addChanged(matched, same);
+            matched = same + 1;
+        } else {
+            addChanged(sprite, sprite + 1);
+        }
+    }
+    addChanged(matched, before.end());
+    return areas;
+}
+
+std::vector<PictureId> picturesAtHand(Clip& root) {
+    std::vector<PictureId> pictures = picturesOf(drawListOf(root));
+    std::vector<PictureId> hidden;
+    root.visit([&](const Clip& clip) {
+        if (clip.shown() && clip.layout().labels.empty()) {
+            for (const Part& part : clip.layout().parts) {
+                if ((part.frames & frameBit(clip.frame())) == 0) {
+                    addEveryPicture(pictures, part);
+                }
+            }
+        }
+        for (const Clip::Content& entry : clip.content()) {
+            if (!entry.child && entry.part->kind == Part::Kind::picture) {
+                hidden.push_back(entry.part->picture);
+            }
+        }
+    });
+    pictures.insert(pictures.end(), hidden.begin(), hidden.end());
+    return pictures;
+}
 
 DrawList drawListOf(const Clip& root) {
     DrawList list;

@@ -26,5 +26,13 @@ struct Sprite {
 using DrawList = std::vector<Sprite>;
 
 DrawList drawListOf(const Clip& root);
+std::vector<PictureId> picturesOf(const DrawList& list);
+
+/// The areas of the stage, apart from one another, outside which two lists draw the same.
+std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after);
+
+/// The pictures that the next touch within the view may bring up, for a host to decode while it waits. The likeliest
+/// come first: those shown, the other frames of their clips, then those of hidden clips.
+std::vector<PictureId> picturesAtHand(Clip& root);
 
 }  // namespace pellix

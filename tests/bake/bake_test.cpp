@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/sources.h"
-#include "host/headless/painter.h"
+#include "host/desktop/painter.h"
 #include "stage/hit_test.h"
 #include "stage/stage.h"
 #include "support/temp_folder.h"

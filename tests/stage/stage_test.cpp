@@ -199,5 +199,13 @@ TEST_F(StageTest, NothingIsDrawnAndNobodyWakesWhileNothingSeenChanges) {
     EXPECT_FALSE(list->back().silhouette);
 }
 
+TEST_F(StageTest, OnlyWhereSpritesComeGoOrMoveHasToBeRepainted) {
+    const DrawList before = stage.drawList();
+    root["small"].setX(604);
+    root["prop"].show(2);
+    const std::vector<Rect> expected{{100, 300, 100, 100}, {595, 95, 14, 10}};
+    EXPECT_EQ(changedAreas(before, stage.drawList()), expected);
+}
+
 }  // namespace
 }  // namespace pellix

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bake/cache.h"
-#include "host/headless/surface.h"
+#include "host/desktop/surface.h"
 #include "stage/layout.h"
 
 namespace pellix::bake {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/headless/surface.h"
+#include "host/desktop/surface.h"
 #include "stage/geometry.h"
 
 namespace pellix::bake {

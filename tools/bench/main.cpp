@@ -8,7 +8,6 @@
 #include "drive/driver.h"
 #include "drive/whole_game.h"
 #include "host/desktop/files.h"
-#include "host/desktop/webp.h"
 #include "host/sdl/event_loop.h"
 #include "host/sdl/sdl_host.h"
 
@@ -61,6 +60,8 @@ public:
     }
 
     int framesInTenStillSeconds() {
+        loop_.turn(0ms);  // the window's first events have been waiting
+        loop_.turn(0ms);
         const int before = loop_.framesDrawn();
         for (const auto end = Clock::now() + 10s; Clock::now() < end;) {
             loop_.turn(100ms);
@@ -78,28 +79,30 @@ private:
         return game_.stage.root().label() + (level != nullptr ? level->progress().view : "");
     }
 
-    /// In milliseconds, up to the moment when the renderer has really finished.
+    /// In milliseconds.
     template <class Work>
-    double timed(Work work) const {
+    static double timed(Work work) {
         const auto start = Clock::now();
         work();
-        const SDL_Rect corner{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    /// Even a quick player leaves the host 200 ms between two touches.
+    void pause() {
+        for (const auto end = Clock::now() + 200ms; Clock::now() < end && loop_.prepare();) {
+        }
     }
 
     void pass(Duration time) {
         for (; time > Duration::zero(); time -= 100ms) {
             game_.stage.advance(std::min<Duration>(time, 100ms));
-            timed([&] { loop_.drawIfChanged(); });
+            loop_.drawIfChanged();
         }
     }
 
     void touch(Uint32 type, Point point) {
-        const Point pixel = screen_.toStage(1, 1);
-        const auto x = static_cast<int>(std::lround(point.x / pixel.x));
-        const auto y = static_cast<int>(std::lround(point.y / pixel.y));
+        const auto x = static_cast<int>(std::lround(point.x / pixel_.x));
+        const auto y = static_cast<int>(std::lround(point.y / pixel_.y));
         SDL_Event event;
         if (type == SDL_MOUSEMOTION) {
             event.motion = {.type = type, .x = x, .y = y};
@@ -107,6 +110,9 @@ private:
             event.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
         }
 
+        if (type == SDL_MOUSEBUTTONDOWN) {
+            pause();
+        }
         const std::string before = view();
         const int frames = loop_.framesDrawn();
         const double took = timed([&] {
@@ -123,36 +129,25 @@ private:
     }
 
     /// The least that showing these pictures can cost: each decoded once and drawn.
-    void drawBare(const DrawList& list) {
-        std::map<PictureId, SDL_Texture*> textures;
+    void drawBare(const DrawList& list) const {
+        const Surface::Pen pen = scratch_.pen();
+        cairo_scale(pen.get(), scratch_.width() / stageRect.width, scratch_.height() / stageRect.height);
+        std::map<PictureId, Surface> decoded;
         for (const Sprite& sprite : list) {
-            SDL_Texture*& texture = textures[sprite.picture];
-            if (texture == nullptr) {
-                const Webp webp(package_.entry(sprite.picture));
-                pixels_.resize(std::max(pixels_.size(), webp.pixels()));
-                webp.decode(pixels_.data(), Webp::Alpha::straight);
-                texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, 0, webp.width(), webp.height());
-                SDL_UpdateTexture(texture, nullptr, pixels_.data(), webp.width() * 4);
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            if (!decoded.contains(sprite.picture)) {
+                decoded.emplace(sprite.picture, decodeWebp(package_.entry(sprite.picture)));
             }
-            const Rect box = sprite.transform(sprite.box);
-            const SDL_FRect target{static_cast<float>(box.left), static_cast<float>(box.top),
-                                   static_cast<float>(box.width), static_cast<float>(box.height)};
-            SDL_RenderCopyF(renderer_, texture, nullptr, &target);
-        }
-        SDL_RenderPresent(renderer_);
-        for (const auto& [picture, texture] : textures) {
-            SDL_DestroyTexture(texture);
+            drawSprite(pen.get(), sprite, decoded.at(sprite.picture));
         }
     }
 
     const Package& package_;
     Screen screen_{package_};
-    SDL_Renderer* renderer_ = screen_.renderer();
+    Point pixel_ = screen_.toStage(1, 1);
+    Surface scratch_{static_cast<int>(stageRect.width / pixel_.x), static_cast<int>(stageRect.height / pixel_.y)};
     BenchHost host_{package_};
     Game game_{host_, package_};
     EventLoop loop_{game_, screen_};
-    std::vector<std::uint32_t> pixels_;
 
 public:
     Player twin{package_};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drive/player.h"
-#include "host/headless/painter.h"
+#include "host/desktop/painter.h"
 
 namespace pellix {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "host/headless/surface.h"
+#include "host/desktop/surface.h"
 
 namespace pellix {
 

@@ -6,7 +6,8 @@ bool EventLoop::turn(std::optional<Duration> longest) {
     catchUp();
     drawIfChanged();
 
-    const Duration sleep = std::min<Duration>(game_.stage.idleTime().value_or(1h), longest.value_or(1h));
+    const Duration idle = std::min<Duration>(game_.stage.idleTime().value_or(1h), longest.value_or(1h));
+    const Duration sleep = idle > frameTick && prepare() ? Duration::zero() : idle;
     const auto left = caughtUpTo_ + sleep - std::chrono::steady_clock::now();
     const auto milliseconds = std::max(std::chrono::ceil<std::chrono::milliseconds>(left), 0ms);
     SDL_Event event;
@@ -26,10 +27,18 @@ void EventLoop::catchUp() {
 
 void EventLoop::drawIfChanged() {
     const bool changed = game_.stage.takeChanges() != nullptr;
-    if (std::exchange(exposed_, false) || changed) {
+    if (changed || !screen_.valid()) {
         screen_.draw(game_.stage.drawList());
         ++framesDrawn_;
+        atHand_ = picturesAtHand(game_.stage.root());
     }
+}
+
+bool EventLoop::prepare() {
+    if (!screen_.pictures().prepareOneOf(atHand_)) {
+        atHand_.clear();
+    }
+    return !atHand_.empty();
 }
 
 void EventLoop::handle(const SDL_Event& event) {
@@ -59,10 +68,6 @@ void EventLoop::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             handleWindow(event.window);
-            break;
-        case SDL_RENDER_DEVICE_RESET:
-            screen_.forgetPictures();
-            exposed_ = true;
             break;
         case SDL_QUIT:
             quitting_ = true;
@@ -94,7 +99,7 @@ void EventLoop::handleWindow(const SDL_WindowEvent& window) {
     } else if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         game_.shell.onActivate();
     } else if (window.event == SDL_WINDOWEVENT_EXPOSED || window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        exposed_ = true;
+        screen_.invalidate();
     }
 }
 

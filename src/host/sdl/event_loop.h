@@ -19,6 +19,8 @@ public:
 
     void handle(const SDL_Event& event);
     void drawIfChanged();
+    /// Uses a moment of waiting to decode a picture that the next touch may need. False once there is none left.
+    bool prepare();
     int framesDrawn() const { return framesDrawn_; }
 
 private:
@@ -30,7 +32,7 @@ private:
     Screen& screen_;
     std::chrono::steady_clock::time_point caughtUpTo_ = std::chrono::steady_clock::now();
     std::optional<SDL_FingerID> finger_;  ///< the one that counts
-    bool exposed_ = false;                ///< the window has lost what was drawn
+    std::vector<PictureId> atHand_;       ///< those that are still to be prepared
     bool quitting_ = false;
     int framesDrawn_ = 0;
 };
