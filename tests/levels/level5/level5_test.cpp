@@ -75,8 +75,8 @@ TEST_F(Level5, ThePaintBoxOpensBehindThePlayersBack) {
 
 TEST_F(Level5, TheDoorCornerLeadsToViewsThatReturnToTheMainView) {
     playTo("# The matches");
-    for (const char* way : {"hits7; expect view s12", "hits8; expect view s13", "hits9; expect view s17",
-                            "hits10; expect view s7"}) {
+    for (const char* way :
+         {"hits7; expect view s12", "hits8; expect view s13", "hits9; expect view s17", "hits10; expect view s7"}) {
         play.run(std::string("tap hit10; tap ") + way + "; tap back_btn; wait 100; expect view pg1");
     }
     play.run("tap hit10; tap hits6; tap door_mc.hit; tap back_btn; wait 100; expect view s21");
