@@ -4,6 +4,7 @@
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
+#include "levels/level5/level5.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 
@@ -23,6 +24,7 @@ LevelTable allLevels() {
     levels["level2"] = create<level2>;
     levels["level3"] = create<level3>;
     levels["level4"] = create<level4>;
+    levels["level5"] = create<level5>;
     levels["level7"] = create<level7>;
     levels["level8"] = create<level8>;
     return levels;
