@@ -5,6 +5,7 @@
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
+#include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 
@@ -25,6 +26,7 @@ LevelTable allLevels() {
     levels["level3"] = create<level3>;
     levels["level4"] = create<level4>;
     levels["level5"] = create<level5>;
+    levels["level6"] = create<level6>;
     levels["level7"] = create<level7>;
     levels["level8"] = create<level8>;
     return levels;
