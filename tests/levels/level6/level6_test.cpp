@@ -67,12 +67,12 @@ TEST_F(Level6, AnElephantLeftInTheDrawerOutlastsTheWheelLock) {
         select(animal);
         play.run(numbered("tap gallery.s", animal));
     }
-    play.run("tap prev_inv");
-    skipTo("# The casket");
-    play.run("wait 600; turn s1 5; turn s2 3; turn s3 2; turn s4 5; turn s5 4; wait 100; tap cross2");
+    play.run("wait 600; turn lev5_puz1.s1 5; turn lev5_puz1.s2 3; turn lev5_puz1.s3 2; turn lev5_puz1.s4 5");
+    play.run("turn lev5_puz1.s5 4; wait 100; tap cross2");
     play.run("tap back_btn; wait 100; tap hit3; tap hits3; tap obj12; tap drum2; tap obj12; tap drum1; wait 300");
     play.run("tap object18; tap back_btn; wait 100; tap hit6; tap obj18; tap toolbox.hit; wait 300; tap object13");
     play.run("tap back_btn; wait 100");
+    skipTo("# The casket");
     playTo();
 }
 
