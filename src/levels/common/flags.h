@@ -36,6 +36,10 @@ private:
     std::string prefix_;
 };
 
+inline bool allSet(const std::vector<Flag>& flags) {
+    return std::all_of(flags.begin(), flags.end(), [](const Flag& flag) -> bool { return flag; });
+}
+
 /// The frame that a clip shows once a flag is set.
 struct FrameWhen {
     Flag flag;

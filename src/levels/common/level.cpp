@@ -82,6 +82,34 @@ void Level::animate(ClipRef prop, int first, int last, Duration step, Action don
     }
 }
 
+void Level::trySelected(const std::function<void(int)>& use) {
+    if (const int item = inventory.selected(); item != 0) {
+        use(item);
+        inventory.deselect();
+        inventory.fillnull();
+    }
+}
+
+void Level::askFor(Advert advert) {
+    if (advert == Advert::yes) {
+        shell.interAdFun();
+    }
+}
+
+Action Level::reward(Flag result, int clueItem, std::string nextView) {
+    return [this, result = std::move(result), clueItem, nextView = std::move(nextView)] {
+        result.set();
+        if (clueItem != 0) {
+            inventory.remove(clueItem);
+        }
+        if (nextView.empty()) {
+            views.restore();
+        } else {
+            views.show(nextView);
+        }
+    };
+}
+
 void Level::addfun(Clip& pickUp) {
     const int item = itemOf(pickUp).value();
     pickUp.hide();

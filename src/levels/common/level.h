@@ -17,6 +17,8 @@ public:
     Progress progress() const override;
 
 protected:
+    enum class Advert { no, yes };
+
     struct PickUpRules {
         std::string prefix = "object";  ///< of the pick-up clips: "object4" gives item 4
         std::string pickedFlags = "n";
@@ -61,6 +63,13 @@ protected:
     /// Shows frame `first` now and one more every `step`; `done` runs right after `last` is shown. The steps keep
     /// their times, and `done` runs, even if the prop has left with its view.
     void animate(ClipRef prop, int first, int last, Duration step, Action done = {});
+
+    /// For a touch on a use target in the levels where any such touch ends the selection, whether the item fits or not.
+    void trySelected(const std::function<void(int item)>& use);
+    void askFor(Advert advert);
+    /// What a solved lock does: sets its result, spends the item that carried its clue (0 for none), and shows a view
+    /// or, given none, restores the one that is shown.
+    Action reward(Flag result, int clueItem, std::string nextView);
 
     /// Starts the level's clock and lets the icons answer, the first time; always uncovers the options button.
     void startGame();

@@ -15,10 +15,11 @@ void Views::add(const Action& restore, const std::vector<View>& views) {
 
 void Views::enter(const View& view) {
     const int entry = ++entries_;
-    if (!view.parent.empty()) {
+    hasParent_ = !view.parent.empty();
+    if (hasParent_) {
         backArray_.push_back(view.parent);
     }
-    showBackButton(!view.parent.empty());
+    restoreBackButton();
     if (view.arm) {
         view.arm();
     }

@@ -36,6 +36,8 @@ public:
 
     /// Hiding the button also calls off a step back that is still waiting for its delay.
     void showBackButton(bool visible);
+    /// Shows the button again, unless the view shown by now has none.
+    void restoreBackButton() { showBackButton(hasParent_); }
 
 private:
     void enter(const View& view);
@@ -48,6 +50,7 @@ private:
     std::vector<std::string> backArray_;
     std::vector<TimerId> pendingSteps_;
     int entries_ = 0;
+    bool hasParent_ = false;  ///< of the view shown
 };
 
 }  // namespace pellix

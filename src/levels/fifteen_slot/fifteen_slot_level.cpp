@@ -3,12 +3,6 @@
 #include "levels/common/dial_lock.h"
 
 namespace pellix {
-namespace {
-
-constexpr const char* mainLabel = "pg1";
-constexpr const char* endLabel = "end";
-
-}  // namespace
 
 FifteenSlotLevel::FifteenSlotLevel(Clip& levelClip, Shell& gameShell, Plan plan)
     : Level(levelClip, gameShell,
@@ -19,7 +13,7 @@ FifteenSlotLevel::FifteenSlotLevel(Clip& levelClip, Shell& gameShell, Plan plan)
       plan_(std::move(plan)) {}
 
 Views::View FifteenSlotLevel::mainView(Action arm) {
-    return {mainLabel, "", [this, arm = std::move(arm)] {
+    return {"pg1", "", [this, arm = std::move(arm)] {
                 initfunction1();
                 if (arm) {
                     arm();
@@ -33,7 +27,7 @@ void FifteenSlotLevel::initfunction1() {
 }
 
 Views::View FifteenSlotLevel::endView() {
-    return {endLabel, "", [this] { levelEnd.run(); }};
+    return {"end", "", [this] { levelEnd.run(); }};
 }
 
 void FifteenSlotLevel::zoom(std::initializer_list<int> numbers) {
@@ -82,7 +76,7 @@ void FifteenSlotLevel::targetOn(Clip& prop, int frame, std::string part, int ite
 void FifteenSlotLevel::play(Clip& prop, int first, int last, Action done) {
     views.showBackButton(false);
     animate(prop, first, last, beat, [this, done = std::move(done)] {
-        views.showBackButton(views.shown() != mainLabel && views.shown() != endLabel);
+        views.restoreBackButton();
         if (done) {
             done();
         }
@@ -103,26 +97,8 @@ void FifteenSlotLevel::dialLock(Clip& holder, const Lock& lock) {
     if (lock.result) {
         return;
     }
-    const auto counts = [lock] {
-        return !lock.result &&
-               std::all_of(lock.clues.begin(), lock.clues.end(), [](const Flag& clue) -> bool { return clue; });
-    };
-    const auto matched = [this, advert = lock.advert] {
-        if (advert == Advert::yes) {
-            shell.interAdFun();
-        }
-    };
-    const auto out1fun3 = [this, lock] {
-        lock.result.set();
-        if (lock.clueItem != 0) {
-            inventory.remove(lock.clueItem);
-        }
-        if (lock.nextView.empty()) {
-            views.restore();
-        } else {
-            views.show(lock.nextView);
-        }
-    };
+    const auto counts = [lock] { return !lock.result && allSet(lock.clues); };
+    const auto matched = [this, advert = lock.advert] { askFor(advert); };
     DialLock{.pieces = "s",
              .states = lock.states,
              .target = lock.target,
@@ -130,7 +106,7 @@ void FifteenSlotLevel::dialLock(Clip& holder, const Lock& lock) {
              .clue = counts,
              .onMatch = matched,
              .delay = 100ms,
-             .onSolved = out1fun3}
+             .onSolved = reward(lock.result, lock.clueItem, lock.nextView)}
         .arm(holder, scene);
 }
 

@@ -15,7 +15,6 @@ protected:
 
     /// How a disabled page arrow is dimmed: always alike on a strip of two pages, more deeply on one of three.
     enum class Arrows { twoPages, threePages };
-    enum class Advert { no, yes };
 
     struct Plan {
         std::vector<std::string> bg1array;   ///< the views behind `hit1`, `hit2`, ... of the main view

@@ -31,14 +31,12 @@ void level2::declareUses() {
 
 void level2::target(std::string_view path) {
     Clip& clip = at(path);
-    clip.onClick([this, number = numberIn(clip.name(), "hitstobj").value()] { hitobject(number); });
+    clip.onClick([this, number = numberIn(clip.name(), "hitstobj").value()] {
+        trySelected([&](int item) { hitobject(number, item); });
+    });
 }
 
-void level2::hitobject(int number) {
-    const int item = inventory.selected();
-    if (item == 0) {
-        return;
-    }
+void level2::hitobject(int number, int item) {
     const auto row = std::find_if(uses_.begin(), uses_.end(), [&](const Use& it) {
         return it.target == number && it.item == item && (!it.needs || *it.needs);
     });
@@ -48,14 +46,10 @@ void level2::hitobject(int number) {
         }
         row->done.set();
         at(row->prop).show(row->frame);
-        if (row->advert == Advert::yes) {
-            shell.interAdFun();
-        }
+        askFor(row->advert);
     } else if (number == bridgeTarget && item == logs && gvarr) {
         layLog();
     }
-    inventory.deselect();
-    inventory.fillnull();
 }
 
 std::optional<int> level2::itemOf(const Clip& clip) const { return isLog(clip) ? std::nullopt : Level::itemOf(clip); }

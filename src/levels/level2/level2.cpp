@@ -65,20 +65,13 @@ void level2::leadsOn(Clip& door, std::string view) {
 }
 
 void level2::dialLock(Clip& holder, const Lock& lock) {
-    const auto solved = [this, lock] {
-        lock.result.set();
-        if (lock.clueItem != 0) {
-            inventory.remove(lock.clueItem);
-        }
-        views.show(lock.nextView);
-    };
     DialLock{.pieces = lock.pieces,
              .states = lock.states,
              .target = lock.target,
              .stepOn = Touch::click,
              .clue = [clue = lock.clue]() -> bool { return clue; },
              .delay = 300ms,
-             .onSolved = solved}
+             .onSolved = reward(lock.result, lock.clueItem, lock.nextView)}
         .arm(holder, scene);
 }
 

@@ -37,8 +37,6 @@ private:
         pulley,
     };
 
-    enum class Advert { no, yes };
-
     /// What happens when `item` is used on the target `hitstobj<target>`: `done` is set and `prop` goes to `frame`.
     struct Use {
         int target;
@@ -82,7 +80,7 @@ private:
     void declarePanels();
     void addPanel(int number, ExaminePanels::Panel panel);
     void target(std::string_view path);
-    void hitobject(int number);
+    void hitobject(int number, int item);
     std::optional<int> itemOf(const Clip& clip) const override;
     void addfun(Clip& pickUp) override;
 

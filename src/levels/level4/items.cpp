@@ -52,14 +52,10 @@ void level4::addfun(Clip& pickUp) {
 }
 
 void level4::target(Clip& clip) {
-    clip.onPress([this, &clip] { useOn(clip.name()); });
+    clip.onPress([this, &clip] { trySelected([&](int item) { useOn(clip.name(), item); }); });
 }
 
-void level4::useOn(const std::string& targetName) {
-    const int item = inventory.selected();
-    if (item == 0) {
-        return;
-    }
+void level4::useOn(const std::string& targetName, int item) {
     const auto use = std::find_if(uses_.begin(), uses_.end(), [&](const Use& it) {
         return it.target == targetName && it.item == item && !it.done && allSet(it.needs);
     });
@@ -67,12 +63,8 @@ void level4::useOn(const std::string& targetName) {
         use->done.set();
         use->effect();
         inventory.remove(item);
-        if (use->advert == Advert::yes) {
-            shell.interAdFun();
-        }
+        askFor(use->advert);
     }
-    inventory.deselect();
-    inventory.fillnull();
 }
 
 /// Shows the match or the jug at work on that frame, and a moment later what came of it.
@@ -89,7 +81,7 @@ void level4::unscrewEye() {
     animate(at("deer.eye1"), 2, 6, 100ms, [this] {
         a7.set();
         views.restore();
-        views.showBackButton(views.shown() != "bg1");
+        views.restoreBackButton();
     });
 }
 

@@ -160,8 +160,4 @@ void level4::armFirstEye() {
     });
 }
 
-bool level4::allSet(const std::vector<Flag>& needed) {
-    return std::all_of(needed.begin(), needed.end(), [](const Flag& one) -> bool { return one; });
-}
-
 }  // namespace pellix

@@ -24,8 +24,6 @@ private:
         match,
     };
 
-    enum class Advert { no, yes };
-
     /// What happens, once, when `item` is used on the clip named `target`. The item leaves the strip.
     struct Use {
         std::string target;
@@ -53,7 +51,7 @@ private:
     void declareUses();
     void addfun(Clip& pickUp) override;
     void target(Clip& clip);
-    void useOn(const std::string& targetName);
+    void useOn(const std::string& targetName, int item);
     void stepStove(int frame, const Flag& reached);
     void unscrewEye();
     void setGlassEye();
@@ -68,8 +66,6 @@ private:
     void armFishRow();
     void armFishDial(int fish);
     bool checkFish();
-
-    static bool allSet(const std::vector<Flag>& needed);
 
     std::vector<Use> uses_;
     bool ini_ = false;  ///< the start routine has run

@@ -22,35 +22,22 @@ void level4::dialLock(std::string_view holder, DialLock lock, std::vector<Flag> 
 
 void level4::puz1() {
     const DialLock tracks{.pieces = "f", .states = 3, .target = {1, 3, 2}, .stepOn = Touch::click, .delay = 200ms};
-    dialLock("puz1", tracks, {a2}, [this] {
-        a3.set();
-        views.show("z3");
-    });
+    dialLock("puz1", tracks, {a2}, reward(a3, 0, "z3"));
 }
 
 void level4::puzzle2() {
     const DialLock figures{.pieces = "n", .states = 10, .target = {4, 5, 8, 9}, .delay = 100ms};
-    dialLock("pz2", figures, {a4}, [this] {
-        a5.set();
-        views.show("z11");
-    });
+    dialLock("pz2", figures, {a4}, reward(a5, 0, "z11"));
 }
 
 void level4::puzzle3() {
     const DialLock landmarks{.pieces = "s", .states = 3, .target = {2, 1, 3}, .delay = 100ms};
-    dialLock("puzzle3", landmarks, {a11}, [this] {
-        a12.set();
-        inventory.remove(token);
-        views.show("z11");
-    });
+    dialLock("puzzle3", landmarks, {a11}, reward(a12, token, "z11"));
 }
 
 void level4::puzzle5() {
     const DialLock discs{.pieces = "j", .states = 4, .target = {1, 1, 1}, .start = {2, 3, 2}, .delay = 100ms};
-    dialLock("puzzle5", discs, {t[1], t[2], t[3], t[4], t6}, [this] {
-        t5.set();
-        views.show("z23");
-    });
+    dialLock("puzzle5", discs, {t[1], t[2], t[3], t[4], t6}, reward(t5, 0, "z23"));
 }
 
 void level4::armFishRow() {

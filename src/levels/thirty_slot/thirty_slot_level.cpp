@@ -29,18 +29,14 @@ void ThirtySlotLevel::enterMainView(const std::vector<std::string>& zoomarr) {
 
 void ThirtySlotLevel::target(Clip& hitobj) {
     hitobj.setVisible(!use[numberOf(hitobj)]);
-    hitobj.onPress([this, &hitobj] { hitfunction(hitobj); });
+    hitobj.onPress([this, &hitobj] { trySelected([&](int item) { hitfunction(hitobj, item); }); });
 }
 
 void ThirtySlotLevel::targetOn(Clip& prop, int frame, std::string hitobj) {
     prop.onFrame(frame, [this, &prop, hitobj = std::move(hitobj)] { target(prop[hitobj]); });
 }
 
-void ThirtySlotLevel::hitfunction(Clip& hitobj) {
-    const int item = inventory.selected();
-    if (item == 0) {
-        return;
-    }
+void ThirtySlotLevel::hitfunction(Clip& hitobj, int item) {
     const auto row = std::find_if(uses_.begin(), uses_.end(),
                                   [&](const Use& it) { return it.target == numberOf(hitobj) && it.item == item; });
     if (row != uses_.end()) {
@@ -50,12 +46,8 @@ void ThirtySlotLevel::hitfunction(Clip& hitobj) {
             inventory.remove(item);
         }
         row->effect();
-        if (row->advert == Advert::yes) {
-            shell.interAdFun();
-        }
+        askFor(row->advert);
     }
-    inventory.deselect();
-    inventory.fillnull();
 }
 
 void ThirtySlotLevel::play(Clip& prop, int first, int last, Action done) {
@@ -85,13 +77,6 @@ void ThirtySlotLevel::dialLock(Clip& holder, const Lock& lock) {
         }
         shell.interAdFun();
     };
-    const auto solved = [this, lock] {
-        lock.result.set();
-        if (lock.clueItem != 0) {
-            inventory.remove(lock.clueItem);
-        }
-        views.show(lock.nextView);
-    };
     DialLock{.pieces = "z",
              .states = lock.states,
              .target = lock.target,
@@ -99,20 +84,16 @@ void ThirtySlotLevel::dialLock(Clip& holder, const Lock& lock) {
              .clue = [clue = lock.clue]() -> bool { return clue; },
              .onMatch = matched,
              .delay = lock.delay,
-             .onSolved = solved}
+             .onSolved = reward(lock.result, lock.clueItem, lock.nextView)}
         .arm(holder, scene);
 }
 
 void ThirtySlotLevel::swapPuzzle(Clip& holder, int tiles, const Flag& result, const std::string& nextView) {
-    const auto solved = [this, result, nextView] {
-        result.set();
-        views.show(nextView);
-    };
     SwapPuzzle{.tiles = "s",
                .start = shell.generateRandom(1, tiles),
                .onMatch = [this] { shell.interAdFun(); },
                .delay = beat,
-               .onSolved = solved}
+               .onSolved = reward(result, 0, nextView)}
         .arm(holder, scene);
 }
 

@@ -11,8 +11,6 @@ protected:
     /// The time between two frames of a prop's animation.
     static constexpr Duration beat = 300ms;
 
-    enum class Advert { no, yes };
-
     /// What happens when `item` is used on the target `hitobj<target>`. The use sets the flag `use[target]` and hides
     /// the target. An item with several uses leaves the strip at the last of them.
     struct Use {
@@ -63,7 +61,7 @@ protected:
     Flags use = flags("use");  ///< target N has had its item
 
 private:
-    void hitfunction(Clip& hitobj);
+    void hitfunction(Clip& hitobj, int item);
 
     std::vector<Use> uses_;
 };
