@@ -18,6 +18,19 @@ Rect drawnArea(const Stroke& stroke) {
 
 Surface draw(const Stroke& stroke) { return rasterise(stroke.svg, drawnArea(stroke), density); }
 
+bool plain(const Surface& canvas, const Rect& part) {
+    const auto rowOf = [&](double y) {
+        return canvas.row(static_cast<int>(y)).subspan(static_cast<size_t>(part.left), static_cast<size_t>(part.width));
+    };
+    const std::uint32_t colour = rowOf(part.top).front();
+    for (int y = 0; y < part.height; ++y) {
+        if (const auto row = rowOf(part.top + y); std::count(row.begin(), row.end(), colour) != std::ssize(row)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The layer's box, then its WebP.
 std::string paint(const Layer& layer) {
     const Rect pixels = pixelsOf(layer);
@@ -37,10 +50,13 @@ std::string paint(const Layer& layer) {
         lay(*light->drawn, light->stroke, CAIRO_OPERATOR_ATOP);
     }
 
-    // A clear rim keeps the edges smooth when the picture is scaled or turned.
+    // A clear rim keeps the edges smooth when the picture is scaled or turned. One plain colour, as of a shade over
+    // the whole scene, is kept as a few pixels to be stretched.
     const Rect ink = inkOf(canvas);
-    const Rect part = ink.grown(1, 1) & Rect{0, 0, pixels.width, pixels.height};
-    const Rect box = part.moved(pixels.corner()).scaled(1 / density);
+    const bool stretched = !ink.empty() && plain(canvas, ink);
+    const Rect covered = stretched ? ink : ink.grown(1, 1) & Rect{0, 0, pixels.width, pixels.height};
+    const Rect part = stretched ? ink & Rect{ink.left, ink.top, 2, 2} : covered;
+    const Rect box = covered.moved(pixels.corner()).scaled(1 / density);
     return std::string(reinterpret_cast<const char*>(&box), sizeof box) + (ink.empty() ? "" : encodeWebp(canvas, part));
 }
 

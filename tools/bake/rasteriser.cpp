@@ -80,11 +80,13 @@ std::string encodeWebp(const Surface& surface, const Rect& part) {
         std::transform(row.begin(), row.end(), std::back_inserter(pixels), unpremultiplied);
     }
 
+    // These are as high as the 25 MB that the whole game may take on a phone allow.
     WebPConfig config;
-    WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 70);
-    config.alpha_quality = 76;
+    WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 62);
+    config.alpha_quality = 74;
+    config.alpha_filtering = 0;
     config.filter_strength = 70;
-    config.sns_strength = 50;
+    config.sns_strength = 80;
     WebPMemoryWriter memory;
     WebPMemoryWriterInit(&memory);
     WebPPicture picture;
