@@ -4,20 +4,40 @@
 
 namespace pellix::roam {
 
-void Finisher::walkTheRoad() {
+void Finisher::walkTheRoad(bool searching) {
     hand_.rest();
     hand_.closeOverlays();
     panelItem_ = 0;
     for (const Road::Act& act : road_.acts) {
         if (hand_.playing() && prepare(act)) {
             for (const std::string& command : act.commands) {
-                hand_.attempt(command);
+                if (!hand_.attempt(command) && searching && act.panelItem == 0) {
+                    uncover(act, command);
+                }
             }
             hand_.rest();
         }
     }
     hand_.rest();
     hand_.rest();
+}
+
+/// What is wanted may lie behind a door that has been shut again, so this opens whatever the view's props offer.
+void Finisher::uncover(const Road::Act& act, const std::string& command) {
+    std::vector<std::string> paths;
+    for (const Player::Control& control : hand_.player.controls()) {
+        if (control.clip->path().starts_with("cont_mc") && !Hand::itemOf(*control.clip)) {
+            paths.push_back(control.clip->path());
+        }
+    }
+    for (const std::string& path : paths) {
+        hand_.tap(path);
+        hand_.rest();
+        hand_.closeOverlays();
+        if (!hand_.playing() || !prepare(act) || hand_.attempt(command)) {
+            return;
+        }
+    }
 }
 
 bool Finisher::prepare(const Road::Act& act) {

@@ -11,9 +11,11 @@ public:
     Finisher(Hand& hand, const Road& road, const Ways& ways) : hand_(hand), road_(road), ways_(ways) {}
 
     /// Tries every act of the road once, in order, passing over those that cannot be done.
-    void walkTheRoad();
+    /// When `searching`, it first tries the view's other controls.
+    void walkTheRoad(bool searching);
 
 private:
+    void uncover(const Road::Act& act, const std::string& command);
     bool prepare(const Road::Act& act);
     bool goTo(const std::string& view);
     std::vector<std::string> waysTowards(const std::string& view) const;

@@ -86,7 +86,7 @@ void trial(Hand& hand, const Road& road, std::uint32_t seed) {
     constexpr int mostRounds = 40;
     Finisher finisher(hand, road, ways);
     for (int round = 0; round < mostRounds && hand.playing(); ++round) {
-        finisher.walkTheRoad();
+        finisher.walkTheRoad(round % 4 == 3);
         ramble(hand, rambler, round == 0 ? 0 : 100);
     }
     require(!hand.playing(), "the level cannot be finished");

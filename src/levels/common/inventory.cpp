@@ -6,6 +6,8 @@ namespace {
 constexpr std::size_t slotsOnAPage = 5;
 constexpr Point parked{0.45, -428.6};  // for the slots of earlier pages
 constexpr Glow glowVarh{.colour = 0xFFFFFF, .radius = 7};
+// In some levels a slot glows on after its item is used. Kept faint, that does not pass for a selection.
+constexpr Glow slotGlow{.colour = 0xFFFFFF, .radius = 1.2};
 
 }  // namespace
 
@@ -136,7 +138,7 @@ void Inventory::select(int item) {
         fillnull();
         selected_ = item;
         icon(item).setGlow(glowVarh);
-        slot->clip->setGlow(glowVarh);
+        slot->clip->setGlow(slotGlow);
     }
 }
 
