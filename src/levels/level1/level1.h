@@ -55,6 +55,7 @@ private:
     void enterMainView();
     void restoreAttic();
     void restoreCopies();
+    void restoreWeather();
     void bgFunction();
 
     // props.cpp

@@ -121,7 +121,6 @@ void level1::armPainting() {
 
 void level1::armSwitchBox() {
     Clip& clv = at("clv");
-    at("blo").setVisible(last2);
     const auto offerBoth = [this, &clv] {
         offer(clv["sobj16_mc"]);
         offer(clv["sobj17_mc"]);

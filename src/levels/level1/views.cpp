@@ -52,6 +52,7 @@ void level1::enterMainView() {
 void level1::restoreAttic() {
     restore("dol_mc", {{t[matchbox], 2}});
     restoreCopies();
+    restoreWeather();
     if (views.shown() == "s1") {
         bgFunction();
     }
@@ -78,18 +79,26 @@ void level1::restoreCopies() {
     if (views.shown() != "s12") {
         mirror("clv", 1, {{open[4], 2}});
     }
+    if (Clip* pilotLight = scene.find("blo")) {
+        pilotLight->setVisible(last2);
+    }
 }
 
-/// The weather worsens as the play goes on. From the finding of the matchbox until the candle burns it is so dark that
-/// only the lamp and the switch box can be reached.
+/// The weather worsens as the play goes on, in the views that show it.
+void level1::restoreWeather() {
+    if (Clip* weather = scene.find("blk")) {
+        weather->setVisible(t[owlCard] && !t[leafKey]);
+        showByFlags(*weather, {{t[owlCard], 2}, {t[cracker], 3}, {t[matchbox], 4}, {tear, 1}});
+    }
+}
+
+/// From the finding of the matchbox until the candle burns it is so dark that only the lamp and the switch box can be
+/// reached.
 void level1::bgFunction() {
     const bool dark = t[matchbox] && !tear;
     at("block").setVisible(dark);
     at("hik").setVisible(dark);
     at("hit9").setVisible(!dark);
-
-    at("blk").setVisible(t[owlCard] && !t[leafKey]);
-    restore("blk", {{t[owlCard], 2}, {t[cracker], 3}, {t[matchbox], 4}, {tear, 1}});
 }
 
 }  // namespace pellix
