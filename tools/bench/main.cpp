@@ -128,16 +128,21 @@ private:
         }
     }
 
-    /// The least that showing these pictures can cost: each decoded once and drawn.
-    void drawBare(const DrawList& list) const {
+    /// The bare work of showing these pictures: each decoded and drawn, one after another.
+    void drawBare(const DrawList& list) {
         const Surface::Pen pen = scratch_.pen();
         cairo_scale(pen.get(), scratch_.width() / stageRect.width, scratch_.height() / stageRect.height);
-        std::map<PictureId, Surface> decoded;
+        std::optional<Surface> picture;
+        PictureId decoded = -1;
         for (const Sprite& sprite : list) {
-            if (!decoded.contains(sprite.picture)) {
-                decoded.emplace(sprite.picture, decodeWebp(package_.entry(sprite.picture)));
+            if (std::exchange(decoded, sprite.picture) != sprite.picture) {
+                const auto [width, height] = webpSize(package_.entry(decoded));
+                pixels_.resize(
+                    std::max(pixels_.size(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height)));
+                picture.emplace(width, height, pixels_.data());
+                decodeWebp(package_.entry(decoded), *picture);
             }
-            drawSprite(pen.get(), sprite, decoded.at(sprite.picture));
+            drawSprite(pen.get(), sprite, *picture);
         }
     }
 
@@ -145,6 +150,7 @@ private:
     Screen screen_{package_};
     Point pixel_ = screen_.toStage(1, 1);
     Surface scratch_{static_cast<int>(stageRect.width / pixel_.x), static_cast<int>(stageRect.height / pixel_.y)};
+    std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(std::size_t{2200} * 1100);
     BenchHost host_{package_};
     Game game_{host_, package_};
     EventLoop loop_{game_, screen_};

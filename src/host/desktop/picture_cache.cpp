@@ -3,17 +3,18 @@
 #include <webp/decode.h>
 
 #include <future>
-#include <map>
 #include <set>
 
 namespace pellix {
 namespace {
 
-constexpr std::size_t budget = std::size_t{64} << 20;
+constexpr std::size_t blockPixels = (std::size_t{56} << 20) / sizeof(std::uint32_t);
 
 const std::uint8_t* dataOf(std::string_view webp) { return reinterpret_cast<const std::uint8_t*>(webp.data()); }
 
-std::pair<int, int> sizeOf(std::string_view webp) {
+}  // namespace
+
+std::pair<int, int> webpSize(std::string_view webp) {
     std::pair<int, int> size;
     if (WebPGetInfo(dataOf(webp), webp.size(), &size.first, &size.second) == 0) {
         throw PackageError("a picture is damaged");
@@ -21,92 +22,100 @@ std::pair<int, int> sizeOf(std::string_view webp) {
     return size;
 }
 
-std::size_t bytesOf(std::string_view webp) {
-    const auto [width, height] = sizeOf(webp);
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-}
-
-}  // namespace
-
-Surface decodeWebp(std::string_view webp) {
-    const auto [width, height] = sizeOf(webp);
-    Surface surface(width, height);
+void decodeWebp(std::string_view webp, const Surface& into) {
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
     config.options.use_threads = 1;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {cairo_image_surface_get_data(surface.get()), width * 4, surface.bytes()};
+    config.output.u.RGBA = {cairo_image_surface_get_data(into.get()), into.width() * 4, into.bytes()};
     if (WebPDecode(dataOf(webp), webp.size(), &config) != VP8_STATUS_OK) {
         throw PackageError("a picture is damaged");
     }
-    cairo_surface_mark_dirty(surface.get());
-    return surface;
+    cairo_surface_mark_dirty(into.get());
 }
 
-PictureCache::Entries::iterator PictureCache::find(PictureId picture) {
-    const auto found =
-        std::find_if(entries_.begin(), entries_.end(), [&](const auto& it) { return it.first == picture; });
+void PictureCache::warmUp() {
+    entries_.clear();
+    block_ = std::make_unique<std::uint32_t[]>(blockPixels);
+}
+
+/// Keeps a picture for this round. False if it is missing.
+bool PictureCache::want(PictureId picture) {
+    const auto found = entries_.find(picture);
     if (found != entries_.end()) {
-        entries_.splice(entries_.begin(), entries_, found);
+        found->second.wanted = round_;
     }
-    return found;
+    return found != entries_.end();
 }
 
-void PictureCache::add(PictureId picture, Surface surface) {
-    bytes_ += surface.bytes();
-    entries_.emplace_front(picture, std::move(surface));
+std::optional<std::size_t> PictureCache::findGap(std::size_t pixels) const {
+    std::set<std::pair<std::size_t, std::size_t>> taken{{blockPixels, blockPixels}};
+    for (const auto& [picture, entry] : entries_) {
+        taken.emplace(entry.begin, entry.end);
+    }
+    std::size_t from = 0;
+    for (const auto& [begin, end] : taken) {
+        if (begin - from >= pixels) {
+            return from;
+        }
+        from = end;
+    }
+    return std::nullopt;
 }
 
-/// The first `keep` entries stay whatever they cost.
-void PictureCache::makeRoom(std::size_t bytes, std::size_t keep) {
-    for (; bytes_ + bytes > budget && entries_.size() > keep; entries_.pop_back()) {
-        bytes_ -= entries_.back().second.bytes();
+/// Makes room for a picture in the block. Null if those of this round leave none.
+const Surface* PictureCache::place(PictureId picture) {
+    const auto [width, height] = webpSize(package_.entry(picture));
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::optional<std::size_t> gap;
+    while (!(gap = findGap(pixels))) {
+        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+            return a.second.wanted < b.second.wanted;
+        });
+        if (oldest == entries_.end() || oldest->second.wanted == round_) {
+            return nullptr;
+        }
+        entries_.erase(oldest);
     }
+    if (!block_) {
+        block_ = std::make_unique_for_overwrite<std::uint32_t[]>(blockPixels);
+    }
+    Entry entry{Surface(width, height, &block_[*gap]), *gap, *gap + pixels, round_};
+    return &entries_.emplace(picture, std::move(entry)).first->second.surface;
 }
 
 void PictureCache::need(const std::vector<PictureId>& pictures) {
+    ++round_;
     std::set<PictureId> missing(pictures.begin(), pictures.end());
-    const std::size_t present = std::erase_if(missing, [&](PictureId it) { return find(it) != entries_.end(); });
-
-    std::size_t bytes = 0;
-    for (const PictureId picture : missing) {
-        bytes += bytesOf(package_.entry(picture));
-    }
-    makeRoom(bytes, present);
+    std::erase_if(missing, [this](PictureId picture) { return want(picture); });
 
     constexpr std::size_t worthAThread = 200'000;
-    std::map<PictureId, std::future<Surface>> decoding;
+    std::vector<std::future<void>> decoding;
     for (const PictureId picture : missing) {
         const std::string_view webp = package_.entry(picture);
-        decoding[picture] =
-            std::async(bytesOf(webp) > worthAThread ? std::launch::async : std::launch::deferred, decodeWebp, webp);
+        const Surface* surface = place(picture);
+        if (surface == nullptr) {
+            const auto [width, height] = webpSize(webp);
+            surface = &entries_.emplace(picture, Entry{Surface(width, height), 0, 0, round_}).first->second.surface;
+        }
+        const auto how = surface->bytes() > worthAThread ? std::launch::async : std::launch::deferred;
+        decoding.push_back(std::async(how, decodeWebp, webp, std::cref(*surface)));
     }
-    // The background has the lowest number and takes longest, so the small ones are done while it is under way.
+    // The background comes first and takes longest, so the small ones are done while it is under way.
     for (auto job = decoding.rbegin(); job != decoding.rend(); ++job) {
-        add(job->first, job->second.get());
+        job->get();
     }
 }
 
 bool PictureCache::prepareOneOf(const std::vector<PictureId>& pictures) {
-    std::set<PictureId> seen;
-    std::size_t total = 0;
-    for (const PictureId picture : pictures) {
-        if (!seen.insert(picture).second) {
-            continue;
-        }
-        const std::string_view webp = package_.entry(picture);
-        total += bytesOf(webp);
-        if (total > budget) {
-            break;
-        }
-        if (find(picture) == entries_.end()) {
-            makeRoom(bytesOf(webp), seen.size() - 1);
-            add(picture, decodeWebp(webp));
-            return true;
-        }
+    ++round_;
+    const auto missing = std::find_if_not(pictures.begin(), pictures.end(), [this](PictureId it) { return want(it); });
+    const Surface* surface = missing == pictures.end() ? nullptr : place(*missing);
+    if (surface != nullptr) {
+        decodeWebp(package_.entry(*missing), *surface);
     }
-    return false;
+    return surface != nullptr;
 }
 
 }  // namespace pellix

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <list>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "host/desktop/surface.h"
@@ -8,32 +9,41 @@
 
 namespace pellix {
 
-/// Throws PackageError if the picture is damaged.
-Surface decodeWebp(std::string_view webp);
+/// Width and height. This and decodeWebp throw PackageError if the picture is damaged.
+std::pair<int, int> webpSize(std::string_view webp);
+void decodeWebp(std::string_view webp, const Surface& into);
 
-/// The package's pictures, decoded, up to a budget of bytes. Those wanted least recently go first.
+/// The package's pictures, decoded. They share one block of memory, because fresh memory from the system costs more
+/// than the decoding; those wanted least recently make way.
 class PictureCache {
 public:
     explicit PictureCache(const Package& package) : package_(package) {}
 
+    /// Claims the whole block now, so that no later picture has to wait for it.
+    void warmUp();
     /// Makes sure of these pictures, decoding side by side those that are missing.
     void need(const std::vector<PictureId>& pictures);
-    /// Decodes the first missing one of those that fit the budget. False if there is none.
+    /// Decodes the first missing one, unless that would push out one before it. False if nothing was done.
     bool prepareOneOf(const std::vector<PictureId>& pictures);
     /// One of those that `need` was given last.
-    const Surface& operator[](PictureId picture) { return find(picture)->second; }
+    const Surface& operator[](PictureId picture) const { return entries_.at(picture).surface; }
 
 private:
-    using Entries = std::list<std::pair<PictureId, Surface>>;
+    struct Entry {
+        Surface surface;
+        std::size_t begin;  ///< in the block, in pixels; equal to `end` for one that found no room there
+        std::size_t end;
+        std::uint64_t wanted;  ///< the last round in which it was
+    };
 
-    /// Marks the picture as just wanted.
-    Entries::iterator find(PictureId picture);
-    void add(PictureId picture, Surface surface);
-    void makeRoom(std::size_t bytes, std::size_t keep);
+    bool want(PictureId picture);
+    std::optional<std::size_t> findGap(std::size_t pixels) const;
+    const Surface* place(PictureId picture);
 
     const Package& package_;
-    Entries entries_;
-    std::size_t bytes_ = 0;
+    std::unique_ptr<std::uint32_t[]> block_;
+    std::map<PictureId, Entry> entries_;
+    std::uint64_t round_ = 0;
 };
 
 }  // namespace pellix

@@ -18,6 +18,12 @@ public:
     Surface(int width, int height)
         : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy) {}
 
+    /// On pixels that someone else owns, as they are.
+    Surface(int width, int height, std::uint32_t* pixels)
+        : surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                                       width, height, width * 4),
+                   cairo_surface_destroy) {}
+
     cairo_surface_t* get() const { return surface_.get(); }
     Pen pen() const { return {cairo_create(get()), cairo_destroy}; }
     int width() const { return cairo_image_surface_get_width(get()); }

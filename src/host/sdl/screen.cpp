@@ -26,7 +26,7 @@ Rect pixelsOf(const Rect& area, const Surface& canvas) {
 }  // namespace
 
 Screen::Library::Library() {
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);  // so that a picture that leaves the cache gives its memory back
+    mallopt(M_ARENA_MAX, 1);  // or each decoding thread keeps its own scratch memory for good
 
     // Left to itself, SDL falls back to drawing nowhere when there is no display.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,KMSDRM");
@@ -48,6 +48,7 @@ Screen::Screen(const Package& package) : painter_(package) {
     SDL_GetDesktopDisplayMode(0, &desktop);
     constexpr Uint32 flags = Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(checked(SDL_CreateWindow("Pellix", 0, 0, desktop.w, desktop.h, flags), "cannot open a window"));
+    pictures().warmUp();
 }
 
 Point Screen::toStage(int x, int y) const {
