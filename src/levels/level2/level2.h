@@ -96,6 +96,7 @@ private:
     void restoreWorkshop();
     void armCupboard();
     void armSawbuck();
+    void restoreFirBox();
     void armFirLock();
     Clip* firBox() const;
 

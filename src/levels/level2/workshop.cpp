@@ -110,7 +110,7 @@ void level2::restoreWorkshop() {
     at("place1").onFrame(4, [this] { cl3.set(); });
     restore("place1", {{use[12], 4}});
     restore("firstdoor", {{use[13], 3}});
-    showByFlags(*firBox(), {{open17, 2}});
+    restoreFirBox();
     if (open13) {
         at("ecub").show(th[matches] && g[20] ? 3 : 2);
         restore("ecub.cu.cu1", {{open14, 2}});
@@ -136,6 +136,19 @@ void level2::armCupboard() {
         clickTo("ecub.cu.cu1.za1", "zoom42");
         offerOn(at("ecub.cu.cu1"), 2, "thing21");
     });
+}
+
+/// The firs stand the same way from afar as from near.
+void level2::restoreFirBox() {
+    Clip& box = *firBox();
+    if (open17) {
+        box.show(2);
+        return;
+    }
+    int tile = 0;
+    for (const int state : objArray) {
+        box[numbered("p", ++tile)].show(state);
+    }
 }
 
 /// Five carved firs that turn, and must all stand upright.
