@@ -8,7 +8,7 @@ namespace pellix::bake {
 namespace {
 
 /// Raise this when the baker starts to draw or encode differently.
-constexpr std::string_view edition = "2";
+constexpr std::string_view edition = "3";
 
 struct Record {
     Key key = 0;

@@ -18,13 +18,16 @@ Rect drawnArea(const Stroke& stroke) {
 
 Surface draw(const Stroke& stroke) { return rasterise(stroke.svg, drawnArea(stroke), density); }
 
-bool plain(const Surface& canvas, const Rect& part) {
+/// Every pixel of that part agrees with its first in the bits of `mask`.
+bool alike(const Surface& canvas, const Rect& part, std::uint32_t mask) {
     const auto rowOf = [&](double y) {
         return canvas.row(static_cast<int>(y)).subspan(static_cast<size_t>(part.left), static_cast<size_t>(part.width));
     };
-    const std::uint32_t colour = rowOf(part.top).front();
+    const auto differs = [mask, first = rowOf(part.top).front()](std::uint32_t pixel) {
+        return (pixel ^ first) & mask;
+    };
     for (int y = 0; y < part.height; ++y) {
-        if (const auto row = rowOf(part.top + y); std::count(row.begin(), row.end(), colour) != std::ssize(row)) {
+        if (const auto row = rowOf(part.top + y); std::any_of(row.begin(), row.end(), differs)) {
             return false;
         }
     }
@@ -50,11 +53,12 @@ std::string paint(const Layer& layer) {
         lay(*light->drawn, light->stroke, CAIRO_OPERATOR_ATOP);
     }
 
-    // A clear rim keeps the edges smooth when the picture is scaled or turned. One plain colour, as of a shade over
-    // the whole scene, is kept as a few pixels to be stretched.
+    // A clear rim keeps the edges smooth when the picture is scaled or turned; a solid rectangle decodes faster
+    // without. One plain colour, as of a shade over the whole scene, is kept as a few pixels to be stretched.
     const Rect ink = inkOf(canvas);
-    const bool stretched = !ink.empty() && plain(canvas, ink);
-    const Rect covered = stretched ? ink : ink.grown(1, 1) & Rect{0, 0, pixels.width, pixels.height};
+    const bool solid = !ink.empty() && alike(canvas, ink, 0xFF000000);
+    const bool stretched = solid && alike(canvas, ink, 0xFFFFFF);
+    const Rect covered = solid ? ink : ink.grown(1, 1) & Rect{0, 0, pixels.width, pixels.height};
     const Rect part = stretched ? ink & Rect{ink.left, ink.top, 2, 2} : covered;
     const Rect box = covered.moved(pixels.corner()).scaled(1 / density);
     return std::string(reinterpret_cast<const char*>(&box), sizeof box) + (ink.empty() ? "" : encodeWebp(canvas, part));
