@@ -67,7 +67,12 @@ void Stage::release(Point point) {
     lift(true);
 }
 
-void Stage::cancelTouch() { lift(false); }
+void Stage::cancelTouch() {
+    if (down_) {
+        move(finger_);  // a drag may wait for its first move before it listens for the release
+    }
+    lift(false);
+}
 
 void Stage::lift(bool clicks) {
     if (!std::exchange(down_, false)) {

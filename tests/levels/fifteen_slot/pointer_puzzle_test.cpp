@@ -33,6 +33,14 @@ protected:
     int results = 0;
 };
 
+TEST_F(OpenDrag, IsNotLeftByACancelledTouch) {
+    play.game.stage.press(play.reachable("lev2_puz2.s1_mc").point);
+    play.game.stage.cancelTouch();
+    const double rotation = hand().rotation();
+    moveAndRelease(45);
+    EXPECT_EQ(hand().rotation(), rotation);
+}
+
 TEST_F(OpenDrag, FollowsTheNextFingerAndCountsOnlyWithItsClue) {
     play.tap("lev2_puz2.s1_mc");
     EXPECT_FALSE(hand().answers(Touch::press));
