@@ -4,16 +4,18 @@ namespace pellix {
 
 void level6::armMainView() {
     hotspotUntil(!ph11, "hit_k", "s7");
-    target(at("hit_tree"), acornKey, [this] { playInto("end", at("tree"), 2, 2); });
+    const auto hit_treefun = [this] { playInto("end", at("tree"), 2, 2); };
+    target(at("hit_tree"), acornKey, hit_treefun);
 }
 
 void level6::armBroom() {
     zoom({1});
     Clip& broom = at("broom_mc");
-    broom.onPress([this, &broom] {
+    const auto broom_mcfun = [this, &broom] {
         ph1.set();
         broom.show(2);
-    });
+    };
+    broom.onPress(broom_mcfun);
 }
 
 void level6::armWindow() {
@@ -22,8 +24,10 @@ void level6::armWindow() {
         views.show("pg1");
     };
     Clip& window = at("window_mc.window1");
-    target(window, shears,
-           [this, &window, lookAround] { play(window, 2, 4, [this, lookAround] { after(beat, lookAround); }); });
+    const auto windowfunc = [this, &window, lookAround] {
+        play(window, 2, 4, [this, lookAround] { after(beat, lookAround); });
+    };
+    target(window, shears, windowfunc);
 }
 
 void level6::armShelf() {
@@ -32,7 +36,8 @@ void level6::armShelf() {
         offer(at(pickUp));
     }
     Clip& cup = at("cup_mc1");
-    target(cup, corkscrew, [this, &cup] { open(cup, 3, ph31); });
+    const auto cup_mc1fun = [this, &cup] { open(cup, 3, ph31); };
+    target(cup, corkscrew, cup_mc1fun);
     cup.onFrame(3, [this] { hotspot("cup_mc1.hit_ki", "s9"); });
 }
 
@@ -41,16 +46,18 @@ void level6::armTable() {
     zoomUntil(ph16, 6);
     Clip& keyhole = at("hitma");
     keyhole.setVisible(!n[drawerKey] || inventory.holds(drawerKey));
-    target(keyhole, drawerKey, [this, &keyhole] {
+    const auto hitmafunc = [this, &keyhole] {
         keyhole.hide();
         open(at(ph16 ? "table_mc.drawer" : "table_mc"), 3, ph17);
-    });
+    };
+    target(keyhole, drawerKey, hitmafunc);
 }
 
 void level6::armBasin() {
     offer(at("object11"));
     Clip& water = at("water_mc");
-    target(water["hit"], tapWheel, [this, &water] { open(water, 2, ph41); });
+    const auto waterfunc = [this, &water] { open(water, 2, ph41); };
+    target(water["hit"], tapWheel, waterfunc);
     water.onFrame(2, [this, &water] {
         water["hit_k"].onPress([this, &water] {
             animate(water, 3, 4, beat, [this] {
@@ -73,12 +80,13 @@ void level6::armBasin() {
 
 void level6::armFace() {
     Clip& face = at("smiley_mc.smile");
-    target(face, redNose, [this, &face] {
+    const auto smileyfun = [this, &face] {
         play(face, 2, 4, [this] {
             ph20.set();
             views.restore();
         });
-    });
+    };
+    target(face, redNose, smileyfun);
 }
 
 void level6::armDrums() {

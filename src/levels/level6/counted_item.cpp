@@ -8,14 +8,14 @@ void CountedItem::offer(Clip& piece) {
     piece.onPress([this, &piece, taken] {
         piece.hide();
         taken.set();
-        ++found_;
+        ++rules_.found;
         count(1);
         inventory_.addstorage(rules_.item);
     });
 }
 
 bool CountedItem::useOne() {
-    if (inventory_.selected() != rules_.item || found_ < rules_.pieces) {
+    if (inventory_.selected() != rules_.item || rules_.found < rules_.pieces) {
         return false;
     }
     inventory_.deselect();
@@ -25,7 +25,7 @@ bool CountedItem::useOne() {
 }
 
 bool CountedItem::removeIfSpent() {
-    if (inHand_ > 0 || !inventory_.holds(rules_.item)) {
+    if (rules_.inHand > 0 || !inventory_.holds(rules_.item)) {
         return false;
     }
     inventory_.remove(rules_.item);
@@ -33,8 +33,8 @@ bool CountedItem::removeIfSpent() {
 }
 
 void CountedItem::count(int change) {
-    inHand_ += change;
-    inventory_.icon(rules_.item)[rules_.countField].setText(std::to_string(inHand_));
+    rules_.inHand += change;
+    inventory_.icon(rules_.item)[rules_.countField].setText(std::to_string(rules_.inHand));
 }
 
 }  // namespace pellix

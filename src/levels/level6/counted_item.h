@@ -15,6 +15,8 @@ public:
         std::string prefix;      ///< of the pick-up clips: "button2" is piece 2
         std::string countField;  ///< the text on the icon
         Flags taken;             ///< by piece number
+        int& inHand;
+        int& found;
     };
 
     CountedItem(Inventory& inventory, Rules rules) : inventory_(inventory), rules_(std::move(rules)) {}
@@ -31,8 +33,6 @@ private:
 
     Inventory& inventory_;
     Rules rules_;
-    int found_ = 0;
-    int inHand_ = 0;
 };
 
 }  // namespace pellix

@@ -69,9 +69,26 @@ private:
 
     Flags bt = flags("bt");  ///< button N has been taken
     Flags cs = flags("cs");  ///< cross N has been taken
+    int btcount = 0;         ///< buttons in hand
+    int btcnt = 0;           ///< buttons taken so far
+    int cscount = 0;         ///< crosses in hand
+    int cscnt = 0;           ///< crosses taken so far
     CountedItem buttons{inventory,
-                        {.item = button, .pieces = 3, .prefix = "button", .countField = "txt1", .taken = bt}};
-    CountedItem crosses{inventory, {.item = cross, .pieces = 2, .prefix = "cross", .countField = "txt", .taken = cs}};
+                        {.item = button,
+                         .pieces = 3,
+                         .prefix = "button",
+                         .countField = "txt1",
+                         .taken = bt,
+                         .inHand = btcount,
+                         .found = btcnt}};
+    CountedItem crosses{inventory,
+                        {.item = cross,
+                         .pieces = 2,
+                         .prefix = "cross",
+                         .countField = "txt",
+                         .taken = cs,
+                         .inHand = cscount,
+                         .found = cscnt}};
 
     Flag ph1 = flag("ph1");    ///< the broom is moved aside
     Flag ph2 = flag("ph2");    ///< the gallery has its duck

@@ -17,13 +17,14 @@ void level6::armGallery() {
     int animal = 0;
     for (const Flag& filled : socketsFilled) {
         ++animal;
-        gallery[numbered("s", animal)].onPress([this, animal, filled, outfu] {
+        const auto heartfun = [this, animal, filled, outfu] {
             if (useUp(animal)) {
                 filled.set();
                 views.restore();
             }
             after(beat, outfu);
-        });
+        };
+        gallery[numbered("s", animal)].onPress(heartfun);
     }
     gallery.onFrame(2, [this, &gallery] {
         dialLock(gallery["lev5_puz1"],
@@ -40,7 +41,7 @@ void level6::armClock() {
         }
     };
     Clip& clock = at("clock");
-    clock["clock_hit"].onPress([this, clockfunc] {
+    const auto clockfunc1 = [this, clockfunc] {
         if (useUp(bigHand)) {
             ph21.set();
         } else if (useUp(smallHand)) {
@@ -48,7 +49,8 @@ void level6::armClock() {
         }
         views.restore();
         after(beat, clockfunc);
-    });
+    };
+    clock["clock_hit"].onPress(clockfunc1);
 
     const auto watchFunc = [this] {
         ph25.set();

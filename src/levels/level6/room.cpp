@@ -9,8 +9,10 @@ void level6::declareRoom() {
         zoomUntil(ph40, 3);
         offer(at("r_mc.object8"));
     };
-    const auto toolbox = [this] { target(at("toolbox.hit"), spanner, [this] { open(at("toolbox"), 3, ph12); }); };
-    const auto jackInTheBox = [this] { target(at("bbox_mc"), crank, [this] { open(at("bbox_mc"), 4, ph18); }); };
+    const auto toolboxfun = [this] { open(at("toolbox"), 3, ph12); };
+    const auto toolbox = [this, toolboxfun] { target(at("toolbox.hit"), spanner, toolboxfun); };
+    const auto bbox_mcfun = [this] { open(at("bbox_mc"), 4, ph18); };
+    const auto jackInTheBox = [this, bbox_mcfun] { target(at("bbox_mc"), crank, bbox_mcfun); };
     const auto glassCase = [this] {
         ph19.set();
         offer(at("object21"));
