@@ -1,5 +1,7 @@
 #include "stage/draw_list.h"
 
+#include <array>
+
 #include "stage/clip.h"
 
 namespace pellix {
@@ -25,19 +27,26 @@ void addText(DrawList& list, const Sprite& setting, const Font& font, const std:
     }
 }
 
-/// A glow is the shape of the sprites from `first` on, drawn behind them all round: a faint ring and a firm one.
+/// A glow is the shape of the sprites from `first` on, drawn behind them all round in rings that fade outwards: firm
+/// close to the edge, so that it reads on any ground, and soft at its radius.
 void addGlow(DrawList& list, std::size_t first, const Glow& glow) {
     constexpr int directions = 8;
+    struct Ring {
+        double reach;  // a share of the radius
+        double alpha;
+    };
+    constexpr std::array<Ring, 3> rings{{{0.3, 1.0}, {0.65, 0.7}, {1.0, 0.3}}};
     DrawList halo;
     for (std::size_t i = first; i < list.size(); ++i) {
-        for (int step = 0; step < 2 * directions; ++step) {
-            const bool outer = step % 2 == 0;
-            const Transform turn = Transform::of({}, glow.radius, 180.0 * step / directions);
-            Sprite shape = list[i];
-            shape.transform.shift = shape.transform.shift + turn(Point{outer ? 0.8 : 0.4, 0});
-            shape.alpha *= outer ? 0.16 : 0.6;
-            shape.silhouette = glow.colour;
-            halo.push_back(shape);
+        for (const Ring& ring : rings) {
+            for (int step = 0; step < directions; ++step) {
+                const Transform turn = Transform::of({}, glow.radius, 360.0 * step / directions);
+                Sprite shape = list[i];
+                shape.transform.shift = shape.transform.shift + turn(Point{ring.reach, 0});
+                shape.alpha *= ring.alpha;
+                shape.silhouette = glow.colour;
+                halo.push_back(shape);
+            }
         }
     }
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(first), halo.begin(), halo.end());
