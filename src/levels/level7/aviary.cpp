@@ -24,6 +24,7 @@ void level7::declareAviary() {
     const auto cupboard = [this] {
         hotspotUntil(openbird, "hita5", "s15");
         offerOn(at("cupboard2"), 2, "object11");
+        offer(at("object6"));  // the scraper lies at this view's edge as well, and looks to be taken
     };
     const auto cupboardPicture = [this] {
         target(at("hitobj10"));
