@@ -36,6 +36,7 @@ void level2::restoreRavine() {
         at("bridge").show(laid + 1);
     }
     restore("do2", {{use[22], 3}});
+    restore("lodgedoor", {{use[13], 2}});
     hideTakenLogs();
 }
 
