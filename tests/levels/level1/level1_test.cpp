@@ -70,6 +70,11 @@ TEST_F(Level1, HoldingTheKeyOutOpensTheHouseAndLeavesTheKeyInTheStrip) {
     play.run("tap bck_btn; expect view s1; tap hit2; tap doo_mc; tap paphit; expect held 3; expect interstitials 0");
 }
 
+TEST_F(Level1, TheOpenHouseLeadsToTheBookOnlyFromItsBedroom) {
+    playTo("tap paphit");
+    play.run("down 640 560; up 640 560; expect view s3; tap paphit; expect view s5");
+}
+
 TEST_F(Level1, ATargetArmedInAClosedPanelTakesItsOwnItem) {
     playTo("tap obj11");
     play.run("tap piece; tap close3_mc; wait 1000; expect held 7 11 12 2");
@@ -154,6 +159,11 @@ TEST_F(Level1, TheEndBlocksEverythingAndStopsTheClock) {
     EXPECT_THAT(play.controls(), testing::IsEmpty());
     play.run("expect held 7; wait 2799; expect page addlevel");
     EXPECT_EQ(seconds(), atTheDoor);
+}
+
+TEST_F(Level1, TheTreeDoorTakesItsKeyInTheTheatresViewToo) {
+    playTo("tap sobj19_mc");
+    play.run("expect view s16; tap sobj19_mc; tap obj19; tap tree; wait 2800; expect page levelpage");
 }
 
 }  // namespace
