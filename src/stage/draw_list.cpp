@@ -86,6 +86,8 @@ void addEveryPicture(std::vector<PictureId>& pictures, const Part& part) {
     }
 }
 
+}  // namespace
+
 void addArea(std::vector<Rect>& areas, Rect area) {
     const auto touches = [&](const Rect& other) { return other.overlaps(area); };
     for (auto other = areas.begin(); (other = std::find_if(areas.begin(), areas.end(), touches)) != areas.end();) {
@@ -94,8 +96,6 @@ void addArea(std::vector<Rect>& areas, Rect area) {
     }
     areas.push_back(area);
 }
-
-}  // namespace
 
 std::vector<PictureId> picturesOf(const DrawList& list) {
     std::vector<PictureId> pictures(list.size());
@@ -107,7 +107,7 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
     std::vector<Rect> areas;
     const auto addChanged = [&](DrawList::const_iterator from, DrawList::const_iterator to) {
         for (; from != to; ++from) {
-            addArea(areas, from->transform(from->box) & from->window);
+            addArea(areas, from->footprint());
         }
     };
     // What the lists have in common, in the same order, is unchanged.
@@ -122,6 +122,25 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
     }
     addChanged(matched, before.end());
     return areas;
+}
+
+Overdraw overdrawIn(const DrawList& before, const DrawList& after, const Rect& area) {
+    const auto nextThere = [&](DrawList::const_iterator from, const DrawList& list) {
+        return std::find_if(from, list.end(), [&](const Sprite& it) { return it.footprint().overlaps(area); });
+    };
+    auto shown = nextThere(before.begin(), before);
+    auto coming = nextThere(after.begin(), after);
+    for (; shown != before.end() && coming != after.end() && *shown == *coming;) {
+        shown = nextThere(shown + 1, before);
+        coming = nextThere(coming + 1, after);
+    }
+    Overdraw overdraw{.from = static_cast<std::size_t>(coming - after.begin())};
+    if (overdraw.from > 0) {
+        for (; shown != before.end(); shown = nextThere(shown + 1, before)) {
+            addArea(overdraw.holes, shown->footprint() & area);
+        }
+    }
+    return overdraw;
 }
 
 std::vector<PictureId> picturesAtHand(Clip& root) {

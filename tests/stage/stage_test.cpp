@@ -207,5 +207,29 @@ TEST_F(StageTest, OnlyWhereSpritesComeGoOrMoveHasToBeRepainted) {
     EXPECT_EQ(changedAreas(before, stage.drawList()), expected);
 }
 
+TEST(Overdraw, OnlyWhatComesOnTopIsDrawnOverAndWhatLiesAboveIsPaintedAnew) {
+    const auto at = [](double left, PictureId picture = 1) {
+        return Sprite{.picture = picture, .box = {left, 0, 10, 10}};
+    };
+    const Rect area{0, 0, 10, 10};
+    struct Case {
+        const char* what;
+        DrawList before;
+        DrawList after;
+        Overdraw expected;
+    };
+    const std::vector<Case> cases{
+        {"one on top", {at(0), at(50)}, {at(0), at(50), at(5, 2)}, {.from = 2}},
+        {"one between", {at(0), at(5)}, {at(0), at(2, 2), at(5)}, {.from = 1, .holes = {{5, 0, 5, 10}}}},
+        {"the lowest changed", {at(0), at(5)}, {at(0, 2), at(5)}, {}},
+        {"one elsewhere changed", {at(0), at(50)}, {at(0), at(50, 2)}, {.from = 2}},
+    };
+    for (const Case& test : cases) {
+        const Overdraw overdraw = overdrawIn(test.before, test.after, area);
+        EXPECT_EQ(overdraw.from, test.expected.from) << test.what;
+        EXPECT_EQ(overdraw.holes, test.expected.holes) << test.what;
+    }
+}
+
 }  // namespace
 }  // namespace pellix

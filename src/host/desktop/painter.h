@@ -15,8 +15,18 @@ public:
 
     /// The stage at its own size.
     Surface paint(const DrawList& list);
-    /// Repaints those areas, in whole pixels, of a surface that the stage is stretched over.
-    void paint(const DrawList& list, const Surface& target, const std::vector<Rect>& areas);
+    /// An area of whole pixels to bring up to date, from this sprite of the list on, but for its holes (see
+    /// `overdrawIn`).
+    struct Repaint {
+        Rect pixels;
+        std::size_t from = 0;
+        std::vector<Rect> holes;
+    };
+    /// Repaints areas of a surface that the stage is stretched over. Areas that start from the first sprite are
+    /// painted anew, the others over what they show.
+    void paint(const DrawList& list, const Surface& target, const std::vector<Repaint>& areas);
+    /// What has to be repainted of a surface that shows `before` for it to show `after`, in areas apart.
+    static std::vector<Repaint> repaints(const DrawList& before, const DrawList& after, const Surface& target);
 
     PictureCache& pictures() { return pictures_; }
 

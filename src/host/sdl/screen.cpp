@@ -15,14 +15,6 @@ Handle* checked(Handle* handle, const char* what) {
     return handle;
 }
 
-Rect pixelsOf(const Rect& area, const Surface& canvas) {
-    const double across = canvas.width() / stageRect.width;
-    const double down = canvas.height() / stageRect.height;
-    const Rect whole = Rect::between({std::floor(area.left * across), std::floor(area.top * down)},
-                                     {std::ceil(area.right() * across), std::ceil(area.bottom() * down)});
-    return whole & Rect{0, 0, 1.0 * canvas.width(), 1.0 * canvas.height()};
-}
-
 }  // namespace
 
 Screen::Library::Library() {
@@ -64,15 +56,14 @@ void Screen::draw(const DrawList& list) {
         canvas_.emplace(window->w, window->h);
         invalidate();
     }
-    std::vector<Rect> areas = shown_ ? changedAreas(*shown_, list) : std::vector{stageRect};
-    for (Rect& area : areas) {
-        area = pixelsOf(area, *canvas_);
-    }
+    const std::vector<Painter::Repaint> areas =
+        shown_ ? Painter::repaints(*shown_, list, *canvas_)
+               : std::vector<Painter::Repaint>{{{0, 0, 1.0 * canvas_->width(), 1.0 * canvas_->height()}}};
     painter_.paint(list, *canvas_, areas);
     shown_ = list;
 
     std::vector<SDL_Rect> updates;
-    for (const Rect& area : areas) {
+    for (const auto& [area, from, holes] : areas) {
         const SDL_Rect& r = updates.emplace_back(SDL_Rect{static_cast<int>(area.left), static_cast<int>(area.top),
                                                           static_cast<int>(area.width), static_cast<int>(area.height)});
         auto* target = static_cast<char*>(window->pixels) + std::ptrdiff_t{r.y} * window->pitch +
