@@ -10,6 +10,9 @@ void clipTo(cairo_t* pen, const Rect& area) {
     cairo_clip(pen);
 }
 
+/// One channel of a colour 0xRRGGBB, from 0 to 1.
+double channel(std::uint32_t colour, int shift) { return (colour >> shift & 255) / 255.0; }
+
 /// Scales between the stage and a surface that it is stretched over.
 struct Stretch {
     double across;
@@ -45,8 +48,8 @@ void drawSprite(cairo_t* pen, const Sprite& sprite, const Surface& picture) {
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     if (sprite.silhouette) {
-        const auto channel = [&](int shift) { return (*sprite.silhouette >> shift & 255) / 255.0; };
-        cairo_set_source_rgba(pen, channel(16), channel(8), channel(0), sprite.alpha);
+        cairo_set_source_rgba(pen, channel(*sprite.silhouette, 16), channel(*sprite.silhouette, 8),
+                              channel(*sprite.silhouette, 0), sprite.alpha);
         cairo_mask(pen, pattern);
     } else {
         cairo_set_source(pen, pattern);
@@ -114,13 +117,79 @@ void Painter::paint(const DrawList& list, const Surface& target, const std::vect
         cairo_scale(pen.get(), stretch.across, stretch.down);
         const Rect area = stretch.onStage(pixels);
         for (std::size_t sprite = from; sprite < list.size(); ++sprite) {
-            if (list[sprite].footprint().overlaps(area)) {
-                drawSprite(pen.get(), list[sprite], pictures_[list[sprite].picture]);
+            const Sprite& one = list[sprite];
+            if (!one.footprint().overlaps(area)) {
+                continue;
+            }
+            if (!drawStretched(pen.get(), one, stretch.across, stretch.down)) {
+                drawSprite(pen.get(), one, pictures_[one.picture]);
             }
         }
         cairo_restore(pen.get());
     }
     cairo_surface_flush(target.get());
+    ++round_;
+}
+
+/// Those used least recently make way for a new one, down to a few screens' worth.
+void Painter::makeRoomFor(double pixels) {
+    constexpr double most = 2'400'000;
+    const auto pixelsOf = [](const Stretched& it) { return 1.0 * it.surface.width() * it.surface.height(); };
+    double kept = pixels;
+    for (const auto& [key, entry] : stretched_) {
+        kept += pixelsOf(entry);
+    }
+    while (kept > most && !stretched_.empty()) {
+        const auto oldest = std::min_element(stretched_.begin(), stretched_.end(), [](const auto& a, const auto& b) {
+            return a.second.used < b.second.used;
+        });
+        kept -= pixelsOf(oldest->second);
+        stretched_.erase(oldest);
+    }
+}
+
+/// A large picture that is only moved and stretched is stretched once, and then drawn the quick way: as it is, on
+/// whole pixels. False for others.
+bool Painter::drawStretched(cairo_t* pen, const Sprite& sprite, double across, double down) {
+    constexpr double large = 100'000;
+    const Rect place = sprite.transform(sprite.box);
+    const Rect pixels{std::round(place.left * across), std::round(place.top * down), std::round(place.width * across),
+                      std::round(place.height * down)};
+    // The rings of a glow draw one shape many times over, so it pays at any size.
+    if (sprite.transform.b != 0 || sprite.transform.a <= 0 || (!sprite.silhouette && pixels.area() < large)) {
+        return false;
+    }
+    const auto key = std::tuple{sprite.picture, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    auto found = stretched_.find(key);
+    if (found == stretched_.end()) {
+        makeRoomFor(pixels.area());
+        Surface surface(std::get<1>(key), std::get<2>(key));
+        const Surface& picture = pictures_[sprite.picture];
+        const Surface::Pen stretcher = surface.pen();
+        cairo_scale(stretcher.get(), pixels.width / picture.width(), pixels.height / picture.height());
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture.get());
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_set_source(stretcher.get(), pattern);
+        cairo_paint(stretcher.get());
+        cairo_pattern_destroy(pattern);
+        found = stretched_.emplace(key, Stretched{std::move(surface), round_}).first;
+    }
+    found->second.used = round_;
+
+    cairo_save(pen);
+    clipTo(pen, sprite.window);
+    cairo_identity_matrix(pen);
+    if (sprite.silhouette) {
+        cairo_set_source_rgba(pen, channel(*sprite.silhouette, 16), channel(*sprite.silhouette, 8),
+                              channel(*sprite.silhouette, 0), sprite.alpha);
+        cairo_mask_surface(pen, found->second.surface.get(), pixels.left, pixels.top);
+    } else {
+        cairo_set_source_surface(pen, found->second.surface.get(), pixels.left, pixels.top);
+        cairo_paint_with_alpha(pen, sprite.alpha);
+    }
+    cairo_restore(pen);
+    return true;
 }
 
 }  // namespace pellix

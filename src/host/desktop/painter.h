@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "host/desktop/picture_cache.h"
 #include "stage/draw_list.h"
 
@@ -31,7 +33,16 @@ public:
     PictureCache& pictures() { return pictures_; }
 
 private:
+    bool drawStretched(cairo_t* pen, const Sprite& sprite, double across, double down);
+    void makeRoomFor(double pixels);
+
     PictureCache pictures_;
+    struct Stretched {
+        Surface surface;
+        std::uint64_t used;  ///< the last painting that drew it
+    };
+    std::map<std::tuple<PictureId, int, int>, Stretched> stretched_;  ///< by picture, width and height
+    std::uint64_t round_ = 0;
 };
 
 }  // namespace pellix
