@@ -67,9 +67,9 @@ protected:
     /// For a touch on a use target in the levels where any such touch ends the selection, whether the item fits or not.
     void trySelected(const std::function<void(int item)>& use);
     void askFor(Advert advert);
-    /// What a solved lock does: sets its result, spends the item that carried its clue (0 for none), and shows a view
-    /// or, given none, restores the one that is shown.
-    Action reward(Flag result, int clueItem, std::string nextView);
+    /// What a solved lock or a finished step does: sets its result, spends the item that carried its clue (0 for
+    /// none), and shows a view or, given none, restores the one that is shown.
+    Action reward(Flag result, int clueItem = 0, std::string nextView = {});
 
     /// Starts the level's clock and lets the icons answer, the first time; always uncovers the options button.
     void startGame();

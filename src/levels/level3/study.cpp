@@ -106,12 +106,7 @@ void level3::armPiggyBank() {
     Clip& bank = at("_mc");
     offer(at("object6"));
     offerOn(bank, 4, "object5");
-    target(bank, hammer, [this, &bank] {
-        play(bank, 2, 4, [this] {
-            ph24.set();
-            views.restore();
-        });
-    });
+    target(bank, hammer, [this, &bank] { play(bank, 2, 4, reward(ph24)); });
 }
 
 /// A dial that is set before the screen has been seen stands still, to no effect, until it is looked at anew.

@@ -70,10 +70,7 @@ void level4::useOn(const std::string& targetName, int item) {
 /// Shows the match or the jug at work on that frame, and a moment later what came of it.
 void level4::stepStove(int frame, const Flag& reached) {
     at("stove").show(frame);
-    after(100ms, [this, reached] {
-        reached.set();
-        views.restore();
-    });
+    after(100ms, reward(reached));
 }
 
 void level4::unscrewEye() {

@@ -13,10 +13,7 @@ void level5::declareReceptacles() {
     for (const Colour& colour : colours_) {
         const std::string name = numbered("s", colour.number);
         const auto fill = [this, &colour, name] {
-            animate(at(name), 2, receptacleFilled, beat, [this, &colour] {
-                colour.filled.set();
-                views.restore();
-            });
+            animate(at(name), 2, receptacleFilled, beat, reward(colour.filled));
         };
         const auto arm = [this, &colour, name, fill] { target(at(name), colour.filling, fill); };
         const auto restoreNiche = [this, &colour, name] { restore(name, {{colour.filled, receptacleFilled}}); };

@@ -90,10 +90,7 @@ void level5::restoreStudio() {
     restoreBoard();
 
     if (ph9 && !ph10) {  // the unlatched lid springs open, wherever the player has gone meanwhile
-        after(beat, [this] {
-            ph10.set();
-            views.restore();
-        });
+        after(beat, reward(ph10));
     }
 }
 
@@ -115,12 +112,7 @@ void level5::armFireplace() {
     Clip& ash = at("ash_mc");
     offer(at("object9"));
     ash.onFrame(9, [this] { hotspot("ash_mc.hitma", "s4"); });
-    target(ash, matches, [this, &ash] {
-        play(ash, 2, 9, [this] {
-            ph3.set();
-            views.restore();
-        });
-    });
+    target(ash, matches, [this, &ash] { play(ash, 2, 9, reward(ph3)); });
 }
 
 void level5::armEasel() {

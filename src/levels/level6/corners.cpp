@@ -58,14 +58,8 @@ void level6::armBasin() {
     Clip& water = at("water_mc");
     const auto waterfunc = [this, &water] { open(water, 2, ph41); };
     target(water["hit"], tapWheel, waterfunc);
-    water.onFrame(2, [this, &water] {
-        water["hit_k"].onPress([this, &water] {
-            animate(water, 3, 4, beat, [this] {
-                ph13.set();
-                views.restore();
-            });
-        });
-    });
+    water.onFrame(
+        2, [this, &water] { water["hit_k"].onPress([this, &water] { animate(water, 3, 4, beat, reward(ph13)); }); });
     water.onFrame(4, [this, &water] {
         offer(water["object22"]);
         Clip& lily = water["hit_mc"];
@@ -80,12 +74,7 @@ void level6::armBasin() {
 
 void level6::armFace() {
     Clip& face = at("smiley_mc.smile");
-    const auto smileyfun = [this, &face] {
-        play(face, 2, 4, [this] {
-            ph20.set();
-            views.restore();
-        });
-    };
+    const auto smileyfun = [this, &face] { play(face, 2, 4, reward(ph20)); };
     target(face, redNose, smileyfun);
 }
 

@@ -127,10 +127,7 @@ void level6::restoreRoom() {
 }
 
 void level6::open(ClipRef prop, int last, const Flag& opened) {
-    animate(std::move(prop), 2, last, beat, [this, opened] {
-        opened.set();
-        views.restore();
-    });
+    animate(std::move(prop), 2, last, beat, reward(opened));
 }
 
 }  // namespace pellix

@@ -49,6 +49,9 @@ TEST_F(Puzzle, ADialLockCountsOnlyATouchMadeWithTheClueAndThenFreezes) {
     press({3, 2});
     EXPECT_EQ(states(), 211);
     EXPECT_EQ(matches, 1);
+    press({1, 2});
+    EXPECT_EQ(states(), 211);
+    EXPECT_EQ(matches, 1);
 
     level.show(2);
     stage.advance(299ms);

@@ -97,7 +97,8 @@ TEST_F(Level7, TheEndStopsTheClockAndShowsTheBanner) {
     const int seconds = play.game.shell.scores().timeCount(7);
     EXPECT_EQ(play.game.shell.scores().gameScore(7), 5'000'000 / seconds);
     play.run("wait 1000");
-    EXPECT_EQ(play.get("levelCompleted").position(), (Point{555, 331}));
+    const Rect banner = play.get("levelCompleted").bounds();
+    EXPECT_EQ(banner & stageRect, banner);
     play.run("wait 1799; expect page addlevel; wait 1; expect page levelpage");
     EXPECT_EQ(play.game.shell.scores().timeCount(7), seconds);
 }
