@@ -10,6 +10,8 @@ void clipTo(cairo_t* pen, const Rect& area) {
     cairo_clip(pen);
 }
 
+constexpr std::size_t stretchPixels = 2'400'000;  // a few screens' worth
+
 /// One channel of a colour 0xRRGGBB, from 0 to 1.
 double channel(std::uint32_t colour, int shift) { return (colour >> shift & 255) / 255.0; }
 
@@ -131,19 +133,32 @@ void Painter::paint(const DrawList& list, const Surface& target, const std::vect
     ++round_;
 }
 
-/// Those used least recently make way for a new one, down to a few screens' worth.
-void Painter::makeRoomFor(double pixels) {
-    constexpr double most = 2'400'000;
-    const auto pixelsOf = [](const Stretched& it) { return 1.0 * it.surface.width() * it.surface.height(); };
-    double kept = pixels;
-    for (const auto& [key, entry] : stretched_) {
-        kept += pixelsOf(entry);
+void Painter::warmUp() {
+    pictures_.warmUp();
+    stretched_.clear();
+    stretchBlock_ = std::make_unique<std::uint32_t[]>(stretchPixels);
+}
+
+/// Room in the block of stretched pictures, where those drawn least recently make way. None if
+/// those of this painting leave none.
+std::optional<std::size_t> Painter::makeRoomFor(std::size_t pixels) {
+    if (!stretchBlock_) {
+        stretchBlock_ = std::make_unique_for_overwrite<std::uint32_t[]>(stretchPixels);
     }
-    while (kept > most && !stretched_.empty()) {
+    for (;;) {
+        std::vector<std::pair<std::size_t, std::size_t>> taken;
+        for (const auto& [key, entry] : stretched_) {
+            taken.emplace_back(entry.begin, entry.end);
+        }
+        if (const std::optional<std::size_t> gap = findGap(taken, stretchPixels, pixels)) {
+            return gap;
+        }
         const auto oldest = std::min_element(stretched_.begin(), stretched_.end(), [](const auto& a, const auto& b) {
             return a.second.used < b.second.used;
         });
-        kept -= pixelsOf(oldest->second);
+        if (oldest == stretched_.end() || oldest->second.used == round_) {
+            return std::nullopt;
+        }
         stretched_.erase(oldest);
     }
 }
@@ -162,10 +177,15 @@ bool Painter::drawStretched(cairo_t* pen, const Sprite& sprite, double across, d
     const auto key = std::tuple{sprite.picture, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
     auto found = stretched_.find(key);
     if (found == stretched_.end()) {
-        makeRoomFor(pixels.area());
-        Surface surface(std::get<1>(key), std::get<2>(key));
+        const auto size = static_cast<std::size_t>(std::get<1>(key)) * static_cast<std::size_t>(std::get<2>(key));
+        const std::optional<std::size_t> room = makeRoomFor(size);
+        if (!room) {
+            return false;
+        }
+        Surface surface(std::get<1>(key), std::get<2>(key), &stretchBlock_[*room]);
         const Surface& picture = pictures_[sprite.picture];
         const Surface::Pen stretcher = surface.pen();
+        cairo_set_operator(stretcher.get(), CAIRO_OPERATOR_SOURCE);  // over whatever the block held there
         cairo_scale(stretcher.get(), pixels.width / picture.width(), pixels.height / picture.height());
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture.get());
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
@@ -173,7 +193,7 @@ bool Painter::drawStretched(cairo_t* pen, const Sprite& sprite, double across, d
         cairo_set_source(stretcher.get(), pattern);
         cairo_paint(stretcher.get());
         cairo_pattern_destroy(pattern);
-        found = stretched_.emplace(key, Stretched{std::move(surface), round_}).first;
+        found = stretched_.emplace(key, Stretched{std::move(surface), *room, *room + size, round_}).first;
     }
     found->second.used = round_;
 

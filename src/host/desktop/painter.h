@@ -31,16 +31,22 @@ public:
     static std::vector<Repaint> repaints(const DrawList& before, const DrawList& after, const Surface& target);
 
     PictureCache& pictures() { return pictures_; }
+    /// Claims all the memory for pictures now, for a painter that will run long.
+    void warmUp();
 
 private:
     bool drawStretched(cairo_t* pen, const Sprite& sprite, double across, double down);
-    void makeRoomFor(double pixels);
+    std::optional<std::size_t> makeRoomFor(std::size_t pixels);
 
     PictureCache pictures_;
+    /// Stretched pictures share one block of memory too, so that they come and go without the heap growing.
     struct Stretched {
         Surface surface;
+        std::size_t begin;  ///< in the block, in pixels
+        std::size_t end;
         std::uint64_t used;  ///< the last painting that drew it
     };
+    std::unique_ptr<std::uint32_t[]> stretchBlock_;
     std::map<std::tuple<PictureId, int, int>, Stretched> stretched_;  ///< by picture, width and height
     std::uint64_t round_ = 0;
 };

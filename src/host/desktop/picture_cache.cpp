@@ -2,6 +2,7 @@
 
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <future>
 #include <set>
 
@@ -49,17 +50,16 @@ bool PictureCache::want(PictureId picture) {
     return found != entries_.end();
 }
 
-std::optional<std::size_t> PictureCache::findGap(std::size_t pixels) const {
-    std::set<std::pair<std::size_t, std::size_t>> taken{{blockPixels, blockPixels}};
-    for (const auto& [picture, entry] : entries_) {
-        taken.emplace(entry.begin, entry.end);
-    }
+std::optional<std::size_t> findGap(std::vector<std::pair<std::size_t, std::size_t>> taken, std::size_t size,
+                                   std::size_t pixels) {
+    taken.emplace_back(size, size);
+    std::sort(taken.begin(), taken.end());
     std::size_t from = 0;
     for (const auto& [begin, end] : taken) {
-        if (begin - from >= pixels) {
+        if (begin >= from && begin - from >= pixels) {
             return from;
         }
-        from = end;
+        from = std::max(from, end);
     }
     return std::nullopt;
 }
@@ -69,7 +69,14 @@ const Surface* PictureCache::place(PictureId picture) {
     const auto [width, height] = webpSize(package_.entry(picture));
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::optional<std::size_t> gap;
-    while (!(gap = findGap(pixels))) {
+    const auto taken = [this] {
+        std::vector<std::pair<std::size_t, std::size_t>> ranges;
+        for (const auto& [held, entry] : entries_) {
+            ranges.emplace_back(entry.begin, entry.end);
+        }
+        return ranges;
+    };
+    while (!(gap = findGap(taken(), blockPixels, pixels))) {
         const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
             return a.second.wanted < b.second.wanted;
         });

@@ -9,6 +9,10 @@
 
 namespace pellix {
 
+/// Where in a block of `size` pixels, with these ranges [begin, end) taken, `pixels` more fit. None if nowhere.
+std::optional<std::size_t> findGap(std::vector<std::pair<std::size_t, std::size_t>> taken, std::size_t size,
+                                   std::size_t pixels);
+
 /// Width and height. This and decodeWebp throw PackageError if the picture is damaged.
 std::pair<int, int> webpSize(std::string_view webp);
 void decodeWebp(std::string_view webp, const Surface& into);
@@ -37,7 +41,6 @@ private:
     };
 
     bool want(PictureId picture);
-    std::optional<std::size_t> findGap(std::size_t pixels) const;
     const Surface* place(PictureId picture);
 
     const Package& package_;

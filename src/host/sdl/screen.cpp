@@ -40,7 +40,7 @@ Screen::Screen(const Package& package) : painter_(package) {
     SDL_GetDesktopDisplayMode(0, &desktop);
     constexpr Uint32 flags = Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(checked(SDL_CreateWindow("Pellix", 0, 0, desktop.w, desktop.h, flags), "cannot open a window"));
-    pictures().warmUp();
+    painter_.warmUp();
 }
 
 Point Screen::toStage(int x, int y) const {
