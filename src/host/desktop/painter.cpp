@@ -139,8 +139,8 @@ void Painter::warmUp() {
     stretchBlock_ = std::make_unique<std::uint32_t[]>(stretchPixels);
 }
 
-/// Room in the block of stretched pictures, where those drawn least recently make way. None if
-/// those of this painting leave none.
+/// Room in the block of stretched pictures, where those drawn least recently make way. None if those of this painting
+/// leave none.
 std::optional<std::size_t> Painter::makeRoomFor(std::size_t pixels) {
     if (!stretchBlock_) {
         stretchBlock_ = std::make_unique_for_overwrite<std::uint32_t[]>(stretchPixels);
@@ -163,8 +163,8 @@ std::optional<std::size_t> Painter::makeRoomFor(std::size_t pixels) {
     }
 }
 
-/// A large picture that is only moved and stretched is stretched once, and then drawn the quick way: as it is, on
-/// whole pixels. False for others.
+/// A large picture or a glowing shape that is only moved and stretched is stretched once, and then drawn the quick
+/// way: as it is, on whole pixels. False for others, and when the block has no room.
 bool Painter::drawStretched(cairo_t* pen, const Sprite& sprite, double across, double down) {
     constexpr double large = 100'000;
     const Rect place = sprite.transform(sprite.box);
