@@ -139,30 +139,6 @@ void Painter::warmUp() {
     stretchBlock_ = std::make_unique<std::uint32_t[]>(stretchPixels);
 }
 
-/// Room in the block of stretched pictures, where those drawn least recently make way. None if those of this painting
-/// leave none.
-std::optional<std::size_t> Painter::makeRoomFor(std::size_t pixels) {
-    if (!stretchBlock_) {
-        stretchBlock_ = std::make_unique_for_overwrite<std::uint32_t[]>(stretchPixels);
-    }
-    for (;;) {
-        std::vector<std::pair<std::size_t, std::size_t>> taken;
-        for (const auto& [key, entry] : stretched_) {
-            taken.emplace_back(entry.begin, entry.end);
-        }
-        if (const std::optional<std::size_t> gap = findGap(taken, stretchPixels, pixels)) {
-            return gap;
-        }
-        const auto oldest = std::min_element(stretched_.begin(), stretched_.end(), [](const auto& a, const auto& b) {
-            return a.second.used < b.second.used;
-        });
-        if (oldest == stretched_.end() || oldest->second.used == round_) {
-            return std::nullopt;
-        }
-        stretched_.erase(oldest);
-    }
-}
-
 /// A large picture or a glowing shape that is only moved and stretched is stretched once, and then drawn the quick
 /// way: as it is, on whole pixels. False for others, and when the block has no room.
 bool Painter::drawStretched(cairo_t* pen, const Sprite& sprite, double across, double down) {
@@ -178,7 +154,10 @@ bool Painter::drawStretched(cairo_t* pen, const Sprite& sprite, double across, d
     auto found = stretched_.find(key);
     if (found == stretched_.end()) {
         const auto size = static_cast<std::size_t>(std::get<1>(key)) * static_cast<std::size_t>(std::get<2>(key));
-        const std::optional<std::size_t> room = makeRoomFor(size);
+        if (!stretchBlock_) {
+            stretchBlock_ = std::make_unique_for_overwrite<std::uint32_t[]>(stretchPixels);
+        }
+        const std::optional<std::size_t> room = makeRoomIn(stretched_, stretchPixels, size, round_);
         if (!room) {
             return false;
         }
@@ -195,7 +174,7 @@ bool Painter::drawStretched(cairo_t* pen, const Sprite& sprite, double across, d
         cairo_pattern_destroy(pattern);
         found = stretched_.emplace(key, Stretched{std::move(surface), *room, *room + size, round_}).first;
     }
-    found->second.used = round_;
+    found->second.wanted = round_;
 
     cairo_save(pen);
     clipTo(pen, sprite.window);

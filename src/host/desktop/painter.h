@@ -36,7 +36,6 @@ public:
 
 private:
     bool drawStretched(cairo_t* pen, const Sprite& sprite, double across, double down);
-    std::optional<std::size_t> makeRoomFor(std::size_t pixels);
 
     PictureCache pictures_;
     /// Stretched pictures share one block of memory too, so that they come and go without the heap growing.
@@ -44,7 +43,7 @@ private:
         Surface surface;
         std::size_t begin;  ///< in the block, in pixels
         std::size_t end;
-        std::uint64_t used;  ///< the last painting that drew it
+        std::uint64_t wanted;  ///< the last painting that drew it
     };
     std::unique_ptr<std::uint32_t[]> stretchBlock_;
     std::map<std::tuple<PictureId, int, int>, Stretched> stretched_;  ///< by picture, width and height

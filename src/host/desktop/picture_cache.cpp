@@ -68,22 +68,9 @@ std::optional<std::size_t> findGap(std::vector<std::pair<std::size_t, std::size_
 const Surface* PictureCache::place(PictureId picture) {
     const auto [width, height] = webpSize(package_.entry(picture));
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::optional<std::size_t> gap;
-    const auto taken = [this] {
-        std::vector<std::pair<std::size_t, std::size_t>> ranges;
-        for (const auto& [held, entry] : entries_) {
-            ranges.emplace_back(entry.begin, entry.end);
-        }
-        return ranges;
-    };
-    while (!(gap = findGap(taken(), blockPixels, pixels))) {
-        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-            return a.second.wanted < b.second.wanted;
-        });
-        if (oldest == entries_.end() || oldest->second.wanted == round_) {
-            return nullptr;
-        }
-        entries_.erase(oldest);
+    const std::optional<std::size_t> gap = makeRoomIn(entries_, blockPixels, pixels, round_);
+    if (!gap) {
+        return nullptr;
     }
     if (!block_) {
         block_ = std::make_unique_for_overwrite<std::uint32_t[]>(blockPixels);

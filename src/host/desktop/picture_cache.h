@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -12,6 +13,30 @@ namespace pellix {
 /// Where in a block of `size` pixels, with these ranges [begin, end) taken, `pixels` more fit. None if nowhere.
 std::optional<std::size_t> findGap(std::vector<std::pair<std::size_t, std::size_t>> taken, std::size_t size,
                                    std::size_t pixels);
+
+/// Room for `pixels` more in a block of `size` pixels that the entries of a map share, each with its range
+/// [begin, end) in it and the last round in which it was `wanted`. Those wanted least recently make way. None if
+/// those of `round` leave no room.
+template <typename Entries>
+std::optional<std::size_t> makeRoomIn(Entries& entries, std::size_t size, std::size_t pixels, std::uint64_t round) {
+    for (;;) {
+        std::vector<std::pair<std::size_t, std::size_t>> taken;
+        taken.reserve(entries.size() + 1);
+        for (const auto& [key, entry] : entries) {
+            taken.emplace_back(entry.begin, entry.end);
+        }
+        if (const std::optional<std::size_t> gap = findGap(std::move(taken), size, pixels)) {
+            return gap;
+        }
+        const auto oldest = std::min_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.second.wanted < b.second.wanted;
+        });
+        if (oldest == entries.end() || oldest->second.wanted == round) {
+            return std::nullopt;
+        }
+        entries.erase(oldest);
+    }
+}
 
 /// Width and height. This and decodeWebp throw PackageError if the picture is damaged.
 std::pair<int, int> webpSize(std::string_view webp);
