@@ -88,6 +88,7 @@ void level4::restoreCabin() {
     restore("deer.eye1", {{a7, 6}, {a18, 1}});
     restore("deer.eye2", {{a10, 2}});
     at("deer.glassEye").setVisible(a18);
+    at("clamp1").setVisible(a16);  // the first fish never turns: it is marked right once the steam shows how all lie
     for (int fish = 2; fish <= 4; ++fish) {
         if (Clip* copy = scene.find(numbered("fish", fish))) {  // in its own view a fish is a dial instead
             showByFlags(*copy, {{t[fish], fish}});

@@ -87,6 +87,7 @@ TEST_F(Level4, AFishCountsOnlyAfterTheSteamAndThenStaysPut) {
     playTo("# The range");
     play.run("tap hit7; tap fish2; turn fsh2 2; wait 100");
     EXPECT_FALSE(play.isSet("t2"));
+    EXPECT_FALSE(play.get("clamp1").visible());  // not even the first plate is ticked before the steam
     play.run("tap backbtn; tap backbtn");
     playTo("turn fsh2 2");
     play.run("turn fsh2 2");
@@ -94,6 +95,7 @@ TEST_F(Level4, AFishCountsOnlyAfterTheSteamAndThenStaysPut) {
     EXPECT_FALSE(play.canTap("fsh2"));
     play.run("tap backbtn");
     EXPECT_FALSE(play.canTap("fish2"));
+    EXPECT_TRUE(play.get("clamp1").visible());
 }
 
 TEST_F(Level4, TheDiscsAndTheKeyCanBeComeBackFor) {
