@@ -11,7 +11,7 @@ void Finisher::walkTheRoad(bool searching) {
     for (const Road::Act& act : road_.acts) {
         if (hand_.playing() && prepare(act)) {
             for (const std::string& command : act.commands) {
-                if (!hand_.attempt(command) && searching && act.panelItem == 0) {
+                if (!hand_.follow(command) && searching && act.panelItem == 0) {
                     uncover(act, command);
                 }
             }
@@ -34,7 +34,7 @@ void Finisher::uncover(const Road::Act& act, const std::string& command) {
         hand_.tap(path);
         hand_.rest();
         hand_.closeOverlays();
-        if (!hand_.playing() || !prepare(act) || hand_.attempt(command)) {
+        if (!hand_.playing() || !prepare(act) || hand_.follow(command)) {
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "roam/hand.h"
 
+#include <sstream>
+
 #include "levels/common/examine_panels.h"
 #include "stage/hit_test.h"
 
@@ -17,6 +19,24 @@ bool Hand::attempt(const std::string& command) {
         throw std::runtime_error(answer.json);
     }
     return answer.ok;
+}
+
+/// The walkthrough's taps name the level's own clips; only its bare touches can land on whatever lies over the level.
+bool Hand::follow(const std::string& line) {
+    std::istringstream words(line);
+    std::string verb;
+    Point point;
+    words >> verb >> point.x >> point.y;
+    return !(verb == "down" && leavesTheLevel(point)) && attempt(line);
+}
+
+bool Hand::isAWayOut(const Clip* clip) {
+    return clip != nullptr &&
+           (clip->name() == "menuBtn" || clip->name() == "levelSelectBtn" || clip->name() == "yes_btn");
+}
+
+bool Hand::leavesTheLevel(Point point) const {
+    return !playing() || isAWayOut(clipAt(player.game.stage.root(), point));
 }
 
 bool Hand::holds(int item) const {

@@ -14,11 +14,18 @@ public:
     /// False if the finger cannot do that now. Throws if the game itself fails.
     bool attempt(const std::string& command);
     bool tap(const std::string& path) { return player.canTap(path) && attempt("tap " + path); }
+    /// Does a line of the walkthrough as a player who means to finish the level would: a touch that would land on a
+    /// way out of it, such as a menu that chance has left open, is left undone.
+    bool follow(const std::string& line);
     void wait(int milliseconds) { attempt("wait " + std::to_string(milliseconds)); }
     /// Waits for longer than any animation or slide takes.
     void rest() { wait(2500); }
 
     bool playing() const { return player.page() == "addlevel"; }
+    /// The menus' buttons and the confirmations' yes, which lead out of the level.
+    static bool isAWayOut(const Clip* clip);
+    /// A touch there would leave the level, or the level has been left already.
+    bool leavesTheLevel(Point point) const;
     std::string view() const { return player.progress().view; }
     bool holds(int item) const;
 

@@ -1,16 +1,6 @@
 #include "roam/rambler.h"
 
-#include "stage/hit_test.h"
-
 namespace pellix::roam {
-namespace {
-
-bool isAWayOut(const Clip* clip) {
-    return clip != nullptr &&
-           (clip->name() == "menuBtn" || clip->name() == "levelSelectBtn" || clip->name() == "yes_btn");
-}
-
-}  // namespace
 
 void Rambler::step() {
     const int dice = below(100);
@@ -33,13 +23,9 @@ void Rambler::touch(const char* verb, Point point) {
     hand_.attempt(verb + (' ' + std::to_string(std::lround(point.x))) + ' ' + std::to_string(std::lround(point.y)));
 }
 
-bool Rambler::leavesTheLevel(Point point) const {
-    return !hand_.playing() || isAWayOut(clipAt(hand_.player.game.stage.root(), point));
-}
-
 void Rambler::tapAControl() {
     std::vector<Player::Control> controls = hand_.player.controls();
-    std::erase_if(controls, [](const Player::Control& control) { return isAWayOut(control.clip); });
+    std::erase_if(controls, [](const Player::Control& control) { return Hand::isAWayOut(control.clip); });
     if (controls.empty()) {
         return;
     }
@@ -54,7 +40,7 @@ void Rambler::tapAControl() {
 }
 
 void Rambler::touchAnywhere() {
-    if (const Point point{1.0 * below(1400), 1.0 * below(700)}; !leavesTheLevel(point)) {
+    if (const Point point{1.0 * below(1400), 1.0 * below(700)}; !hand_.leavesTheLevel(point)) {
         touch("down", point);
         touch("up", point);
     }
@@ -63,7 +49,7 @@ void Rambler::touchAnywhere() {
 void Rambler::drag() {
     const std::vector<Player::Control> controls = hand_.player.controls();
     const Point from = controls.empty() ? Point{} : controls[static_cast<std::size_t>(below(controls.size()))].point;
-    if (!leavesTheLevel(from)) {
+    if (!hand_.leavesTheLevel(from)) {
         const Point to{1.0 * below(1400), 1.0 * below(700)};
         touch("down", from);
         hand_.wait(below(401));

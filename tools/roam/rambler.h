@@ -21,7 +21,6 @@ private:
     void tapAControl();
     void touchAnywhere();
     void drag();
-    bool leavesTheLevel(Point point) const;
     void touch(const char* verb, Point point);
 
     Hand& hand_;

@@ -76,7 +76,7 @@ void trial(Hand& hand, const Road& road, std::uint32_t seed) {
     for (int burst = 1 + rambler.below(8); burst > 0 && hand.playing(); --burst) {
         ramble(hand, rambler, 1 + rambler.below(20));
         for (int more = rambler.below(6); more > 0 && line <= road.lastInLevel && hand.playing(); --more) {
-            hand.attempt(road.lines[line++]);
+            hand.follow(road.lines[line++]);
         }
     }
     hand.attempt("deactivate");  // lifts a finger that the walkthrough has left down
