@@ -92,7 +92,7 @@ void Inventory::move_inv() {
         std::swap(gap[0].objId, gap[1].objId);
     }
     placeIcons();
-    const bool enabled = !level_[rules_.nextCover].visible();
+    const bool enabled = nextEnabled();
     const bool overrun = rules_.overruns && slots_[slotsOnAPage].objId != 0 && (enabled || gap != firstGap);
     if (const bool more = overrun || followingPageHoldsAnItem(); more != enabled) {
         setArrow("next_inv", rules_.nextCover, more, rules_.dim);
@@ -104,7 +104,8 @@ void Inventory::turnTo(std::size_t page) {
         return;
     }
     const bool ahead = page > scount1_ && page >= 2;
-    const bool overrun = rules_.overruns && page >= (page > scount1_ ? 3 : 1);
+    const bool overrun =
+        rules_.overruns && (std::max(page, scount1_) >= 3 ? nextEnabled() : page == 1 && scount1_ == 2);
     scount1_ = page;
     const std::size_t first = page * slotsOnAPage;
     for (std::size_t index = 0; index < slots_.size(); ++index) {
@@ -127,6 +128,8 @@ bool Inventory::followingPageHoldsAnItem() const {
     const std::size_t following = (scount1_ + 1) * slotsOnAPage;
     return rules_.paged && following < slots_.size() && slots_[following].objId != 0;
 }
+
+bool Inventory::nextEnabled() const { return !level_[rules_.nextCover].visible(); }
 
 void Inventory::setArrow(std::string_view arrow, const std::string& cover, bool enabled, double dim) const {
     level_[arrow].setAlpha(enabled ? 1 : dim);

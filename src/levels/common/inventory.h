@@ -17,8 +17,8 @@ public:
         std::string nextCover = "next_hit";
         std::string prevCover = "prev_hit";
         bool paged = true;  ///< false if all slots are in view, and the arrows never answer
-        /// The next arrow may also lead to an empty page: once items beyond the first page have closed a gap, after a
-        /// step back to any page but the first, and from the fourth page on.
+        /// The next arrow may also lead to an empty page: once items beyond the first page have closed a gap, and after
+        /// a step back to the second page. A step to or from a page beyond the third leaves it as it was.
         bool overruns = false;
 
         double dim = 0.58;       ///< the alpha of a disabled arrow
@@ -68,6 +68,7 @@ private:
     void turnTo(std::size_t page);
     void placeIcons() const;
     bool followingPageHoldsAnItem() const;
+    bool nextEnabled() const;
     void setArrow(std::string_view arrow, const std::string& cover, bool enabled, double dim) const;
 
     Clip& level_;

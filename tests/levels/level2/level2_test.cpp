@@ -71,6 +71,21 @@ TEST_F(Level2, TheEleventhItemCanBePagedTo) {
     EXPECT_TRUE(play.canTap("next_inv"));  // this strip overruns
 }
 
+TEST_F(Level2, AStepBackFromTheFourthPageLeavesTheNextArrowDarkBeforeAnEmptyPage) {
+    playTo("tap hit3");
+    play.run("tap hit18; turn p1 1; turn p2 1; turn p3 1; turn p4 1; turn p5 1; wait 600; tap thing11; tap back_btn");
+    play.run("tap next_btn; tap hit1; tap thing16; tap back_btn; tap prev_btn; tap hit6; tap back_btn; tap hit7");
+    play.run("tap zss2; turn n1 3; turn n3 2; wait 300; tap thing5; tap back_btn");
+    play.run("tap next_btn; tap hit4; tap thing17; tap back_btn; tap prev_btn; expect held 1 6 19 15 11 16 5 17");
+    // The fir key, held out from the first page, is used from the second, and the cog from the third.
+    play.run("tap stobj11; tap next_inv; tap hit17; tap zs9; tap hitstobj7; wait 300; tap back_btn");
+    play.run("tap stobj5; tap next_inv; tap hit9; tap hitstobj4; tap back_btn; tap next_inv");
+    play.run("tap hit3; tap zs4; turn c1 3; turn c2 8; turn c3 7; turn c4 4; wait 300; expect held 6 19 15 16 17");
+    EXPECT_FALSE(play.canTap("next_inv"));
+    play.run("tap prev_inv");
+    EXPECT_FALSE(play.canTap("next_inv"));
+}
+
 TEST_F(Level2, ALockWaitsForItsClueAndPaysOutEvenIfItsViewIsLeft) {
     playTo("# The timber tag");
     play.run("tap hit3; tap zs4; turn c1 3; turn c2 8; turn c3 7; turn c4 4; wait 300; expect view zoom8");
