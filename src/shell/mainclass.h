@@ -56,6 +56,7 @@ private:
     void interAdFun() override;
     void stopAllSounds() override { music_.stopAllSounds(); }
     void resumeMusic() override { music_.play(); }
+    bool muted() const override { return music_.muted(); }
     std::vector<int> generateRandom(int lowest, int highest) override;
     void showPage(std::string_view label) override;
 

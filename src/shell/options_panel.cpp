@@ -18,6 +18,7 @@ void Mainclass::optionsFunc() {
     panel["sound"].onClick([this] {
         music_.setMuted(!music_.muted());
         showMuted();
+        bgClip_->soundChanged();
     });
     panel["levelSelectBtn"].onClick([this] { showPage("levelpage"); });
     showMuted();

@@ -35,6 +35,8 @@ public:
     virtual void stopAllSounds() = 0;
     /// Starts the music again unless the player has muted it.
     virtual void resumeMusic() = 0;
+    /// The player has turned the sound off in the options.
+    virtual bool muted() const = 0;
     virtual std::vector<int> generateRandom(int lowest, int highest) = 0;
 
     /// Leaves the level for another page. The level's clips, delays and tweens end with that.
@@ -56,6 +58,9 @@ public:
         std::vector<std::string> flags;
     };
     virtual Progress progress() const = 0;
+
+    /// The player has turned the sound on or off in the options.
+    virtual void soundChanged() {}
 };
 
 /// How to create each level, by its name: "level1" to "level8". The package has a scene of the same name.

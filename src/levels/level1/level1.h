@@ -90,6 +90,8 @@ private:
     void armMatchbox();
     void selectfn(int item) override;
 
+    void soundChanged() override { pauseControls_.showSound(); }
+
     // items.cpp
     std::optional<int> itemOf(const Clip& clip) const override;
     void addfun(Clip& pickUp) override;

@@ -9,12 +9,15 @@ PauseControls::PauseControls(Clip& level, Shell& shell, Action onHome)
     level_["pause1_mc"].onPress([this] { pauseFunction(); });
     level_["pauseBg_mc.pla_mc"].onPress([this] { pauseFunction(); });
     level_["home1_mc"].onPress([this] { homefun(); });
+    showSound();
 }
+
+void PauseControls::showSound() { level_["mute1_mc"].show(level_["pauseBg_mc"].visible() || shell_.muted() ? 2 : 1); }
 
 void PauseControls::pauseFunction() {
     const bool pausing = !level_["pauseBg_mc"].visible();
     level_["pauseBg_mc"].setVisible(pausing);
-    level_["mute1_mc"].show(pausing ? 2 : 1);
+    showSound();
     shell_.holdClock(pausing);
     if (pausing) {
         shell_.stopAllSounds();

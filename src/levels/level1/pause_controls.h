@@ -11,6 +11,9 @@ public:
     /// `onHome` runs when the player has confirmed that they give the level up.
     PauseControls(Clip& level, Shell& shell, Action onHome);
 
+    /// The badge shows the sound off while the pause holds and while the player has turned it off in the options.
+    void showSound();
+
 private:
     void pauseFunction();
     void homefun();

@@ -143,6 +143,17 @@ TEST_F(Level1, ThePauseHoldsClockAndMusicWhateverTheOptionsPanelDoes) {
     EXPECT_EQ(play.host.loopsPlaying, 1);
 }
 
+TEST_F(Level1, TheSoundBadgeShowsTheSoundOffWhileTheOptionsHaveItOff) {
+    playTo("# The nesting doll");
+    play.run("tap options; wait 500; tap optionsPanel.sound; tap levelSelectBtn; tap levl1");
+    EXPECT_EQ(play.get("mute1_mc").frame(), 2);
+    play.run("tap pause1_mc; tap pla_mc");
+    EXPECT_EQ(play.get("mute1_mc").frame(), 2);
+    play.run("tap options; wait 500; tap optionsPanel.sound");
+    EXPECT_EQ(play.get("mute1_mc").frame(), 1);
+    EXPECT_EQ(play.host.loopsPlaying, 1);
+}
+
 TEST_F(Level1, TheHomeConfirmationEitherReturnsOrLeavesOnlyTheOptionsButton) {
     playTo("tap sobj1_mc");
     play.run("tap home1_mc; wait 3000; tap homeup_mc.no_btn; wait 1000; tap sobj1_mc; wait 1000");
