@@ -70,6 +70,21 @@ Clip& Clip::attach(const ClipLayout& layout, std::string name) {
     return *child;
 }
 
+void Clip::raise() {
+    if (parent_ == nullptr) {
+        return;
+    }
+    Clip& parent = *parent_;
+    const auto entry = std::find_if(parent.content_.begin(), parent.content_.end(),
+                                    [this](const Content& it) { return it.child.get() == this; });
+    if (entry->part != nullptr) {
+        std::erase(parent.raised_, entry->part);
+        parent.raised_.push_back(entry->part);
+        parent.restack();
+        stage_.noteChange(parent);
+    }
+}
+
 void Clip::visit(const std::function<void(Clip&)>& visitor) {
     visitor(*this);
     for (const Content& entry : std::vector(content_)) {

@@ -62,6 +62,10 @@ public:
     void visit(const std::function<void(Clip&)>& visitor);
     /// Calls `watcher` with every descendant, now and whenever one is created, before any script sees it.
     void watch(std::function<void(Clip&)> watcher);
+    /// Brings a clip that the art places in front of the siblings raised before it. The raised ones share out the
+    /// places that the art gives them, the last raised in front, so none comes over a sibling that the art sets above
+    /// them all. The order holds on every frame of the parent.
+    void raise();
 
     /// What the present frame consists of, from back to front: each entry is a part of the layout or a child.
     struct Content {
@@ -153,6 +157,7 @@ private:
     int frameOf(std::string_view label) const;
     void goTo(int frame);
     void arrange(bool afresh);
+    void restack();
     void announce(Clip& created) const;
     void runScripts();
     void leaveStage();
@@ -165,6 +170,7 @@ private:
     std::string name_;
     bool onStage_ = true;
     std::vector<Content> content_;
+    std::vector<const Part*> raised_;  ///< children brought forward, the last in front
     std::function<void(Clip&)> watcher_;
 
     int frame_ = 1;

@@ -99,10 +99,32 @@ void Clip::arrange(bool afresh) {
             entry.child->leaveStage();
         }
     }
+    restack();
     if (arrivals_ > 0) {  // a clip's first children are announced with the clip itself
         for (Clip* child : created) {
             announce(*child);
         }
+    }
+}
+
+/// Deals out the places of the raised children among them, in the order in which they were raised.
+void Clip::restack() {
+    std::vector<std::size_t> places;
+    for (std::size_t index = 0; index < content_.size(); ++index) {
+        if (std::find(raised_.begin(), raised_.end(), content_[index].part) != raised_.end()) {
+            places.push_back(index);
+        }
+    }
+    std::vector<Content> inOrder;
+    for (const Part* part : raised_) {
+        const auto entry =
+            std::find_if(content_.begin(), content_.end(), [part](const Content& it) { return it.part == part; });
+        if (entry != content_.end()) {
+            inOrder.push_back(*entry);
+        }
+    }
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        content_[places[index]] = std::move(inOrder[index]);
     }
 }
 

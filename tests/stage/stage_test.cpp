@@ -103,6 +103,39 @@ TEST_F(StageTest, ATouchGoesToTheTopmostTakerThenItsParentsThenTheStage) {
     EXPECT_EQ(log, "prop stage lid prop stage stage prop stage ");
 }
 
+TEST(Raise, RaisedClipsShareOutTheirPlacesOnEveryFrameTheLastInFront) {
+    ClipLayout cover = square("top");
+    cover.blocks = true;
+    const ClipLayout layout{.frameCount = 2,
+                            .parts = {child(square("a")), child(square("b")), child(square("c")), child(cover)}};
+    Stage stage(layout);
+    Clip& root = stage.root();
+    const auto order = [&root] {
+        std::string names;
+        for (const Clip::Content& entry : root.content()) {
+            names += entry.child->name();
+        }
+        return names;
+    };
+    root["c"].raise();
+    root["a"].raise();
+    EXPECT_EQ(order(), "cbatop");
+    std::string pressed;
+    root["a"].onPress([&] { pressed += 'a'; });
+    root["c"].onPress([&] { pressed += 'c'; });
+    stage.press({50, 50});
+    stage.release({50, 50});
+    EXPECT_EQ(pressed, "");  // `top` lies over them all
+    root["top"].setTouchable(false);
+    stage.press({50, 50});
+    EXPECT_EQ(pressed, "a");
+
+    root.show(2);
+    EXPECT_EQ(order(), "cbatop");
+    root["c"].raise();
+    EXPECT_EQ(order(), "abctop");
+}
+
 TEST_F(StageTest, AClickNeedsPressAndReleaseOnOneClipWhichIsPaddedToAFinger) {
     Clip& small = root["small"];
     small.onClick(note("click"));
