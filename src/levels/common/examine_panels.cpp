@@ -17,13 +17,16 @@ void ExaminePanels::add(Panel panel) {
 }
 
 void ExaminePanels::open(int item) {
-    if (anyOpen() || !panels_.contains(item)) {
+    if ((anyOpen() && !rules_.stacks) || !panels_.contains(item)) {
         return;
     }
     const Panel& panel = panels_.at(item);
-    setOpen(item);
+    setOpen(item, true);
     inventory_.conceal(item);
     Clip& clip = level_[panel.clip];
+    if (rules_.stacks) {
+        clip.raise();
+    }
     clip.reveal();
     clip.slideTo(openPlace, rules_.slideIn);
     if (panel.onOpen) {
@@ -31,19 +34,12 @@ void ExaminePanels::open(int item) {
     }
 }
 
-void ExaminePanels::switchTo(int item) {
-    if (anyOpen() && panels_.contains(item)) {
-        close(openItem_);
-    }
-    open(item);
-}
-
 void ExaminePanels::close(int item) {
-    if (openItem_ != item) {
+    if (std::find(open_.begin(), open_.end(), item) == open_.end()) {
         return;
     }
     const Panel& panel = panels_.at(item);
-    setOpen(0);
+    setOpen(item, false);
     Clip& clip = level_[panel.clip];
     clip.slideTo(restPlace, rules_.slideOut, [&clip] { clip.hide(); });
 
@@ -58,8 +54,14 @@ void ExaminePanels::close(int item) {
     }
 }
 
-void ExaminePanels::setOpen(int item) {
-    openItem_ = item;
+void ExaminePanels::setOpen(int item, bool opening) {
+    std::erase(open_, item);
+    if (opening) {
+        open_.push_back(item);
+    }
+    for (const int each : open_) {
+        level_[panels_.at(each).clip].setTouchable(each == open_.back());
+    }
     level_[rules_.blocker].setVisible(anyOpen());
     if (rules_.dropsSelection) {
         inventory_.deselect();

@@ -7,7 +7,7 @@
 
 namespace pellix {
 
-/// The panels that show an item enlarged. One is open at a time, and each keeps its content as it was left.
+/// The panels that show an item enlarged. Each keeps its content as it was left.
 class ExaminePanels {
 public:
     static constexpr Point openPlace{550.05, 319.4};
@@ -19,6 +19,9 @@ public:
         Duration slideOut{};
         Touch closeOn = Touch::click;
         bool dropsSelection = true;  ///< opening and closing leave no item selected
+        /// A panel may open over those that are open, which wait beneath it, untouched, until it closes. Otherwise
+        /// one is open at a time.
+        bool stacks = false;
         std::function<void(bool open)> onChange;
     };
 
@@ -35,21 +38,20 @@ public:
     ExaminePanels(Clip& level, Inventory& inventory, Rules rules);
 
     void add(Panel panel);
-    /// Opens the item's panel, if it has one and none is open.
+    /// Opens the item's panel in front, if it has one and none is open or panels stack.
     void open(int item);
-    /// Closes whichever panel is open to make way for the item's, if it has one.
-    void switchTo(int item);
-    bool anyOpen() const { return openItem_ != 0; }
+    bool anyOpen() const { return !open_.empty(); }
 
 private:
     void close(int item);
-    void setOpen(int item);
+    /// Takes the item's panel out of those that are open, and puts it back in front if `opening`.
+    void setOpen(int item, bool opening);
 
     Clip& level_;
     Inventory& inventory_;
     Rules rules_;
     std::map<int, Panel> panels_;
-    int openItem_ = 0;
+    std::vector<int> open_;  ///< the items whose panels are open, the one in front last
 };
 
 }  // namespace pellix

@@ -11,7 +11,8 @@ level1::level1(Clip& levelClip, Shell& gameShell)
                         .slideIn = 500ms,
                         .slideOut = 1s,
                         .closeOn = Touch::press,
-                        .dropsSelection = false},
+                        .dropsSelection = false,
+                        .stacks = true},
              .end = {.banner = "level1c"}}),
       pauseControls_(scene, shell, [this] {
           scene.onStageTouch(Touch::release, {});

@@ -81,7 +81,7 @@ void level1::panelCloses(const PanelRow& row) {
 
 void level1::selectfn(int item) {
     if (!panelsLocked_) {
-        panels.switchTo(item);
+        panels.open(item);
     }
     inventory.select(item);
 }

@@ -83,15 +83,23 @@ TEST_F(Level1, ATargetArmedInAClosedPanelTakesItsOwnItem) {
     play.run("tap obj2; wait 500; tap sobj13_mc; expect held 7 12 13");
 }
 
-TEST_F(Level1, AFindLetsTheNextPanelTakeThePlaceOfTheOpenOne) {
+TEST_F(Level1, AFindLetsAnotherPanelOpenOverTheOpenOneWhichIsThereAgainOnceThatCloses) {
     playTo("tap sobj7_mc");
-    EXPECT_TRUE(play.get("obj5").shown());
-    play.run("tap obj6; wait 1000; tap obj5; wait 1000");
-    EXPECT_FALSE(play.get("pan5_mc").shown());
-    EXPECT_FALSE(play.get("sugf").shown());
-    EXPECT_TRUE(play.get("cutt").shown());
-    play.run("tap close5_mc; wait 1000; tap obj5; wait 500; tap sobj7_mc; tap close4_mc; expect held 6 7");
+    play.run("tap obj6; wait 500");
+    EXPECT_TRUE(play.get("pan5_mc").shown());
+    EXPECT_FALSE(play.canTap("close4_mc"));
+    EXPECT_FALSE(play.canTap("sobj7_mc"));
+    play.run("tap close5_mc; wait 1000");
+    EXPECT_TRUE(play.canTap("close4_mc"));
+
+    // Item 5's panel, which the art lays below item 6's, comes to the front again.
+    play.run("tap obj6; wait 500; tap st_mc; wait 520; tap sobj8_mc; tap obj5; wait 500");
+    play.run("tap sobj7_mc; tap close4_mc; wait 1000");
     EXPECT_FALSE(play.get("obj5").shown());
+    EXPECT_TRUE(play.get("panelStop_mc").shown());
+    play.run("tap close5_mc; wait 1000; expect held 8 7");
+    EXPECT_FALSE(play.get("panelStop_mc").shown());
+    EXPECT_FALSE(play.get("pan6_mc").shown());
 }
 
 TEST_F(Level1, TheNumberLockWaitsForTheBook) {
