@@ -1,11 +1,17 @@
 #include "stage/layout_codec.h"
 
-#include <nlohmann/json.hpp>
+#include "stage/json_reader.h"
 
 namespace pellix {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr int deepestLayout = 128;  // the baker's deepest clip tree is 19 deep
+constexpr std::size_t clipFields = 11;
+
+/// Thrown for sound MessagePack that is no clip tree.
+struct NotAClip {};
 
 Json encode(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -47,6 +53,9 @@ Json encode(const ClipLayout& clip) {
 }
 
 ClipLayout decodeClip(const Json& json) {
+    if (!json.is_array() || json.size() != clipFields) {
+        throw NotAClip{};
+    }
     auto field = json.begin();
     ClipLayout clip;
     (field++)->get_to(clip.name);
@@ -83,6 +92,15 @@ std::string encodeLayout(const ClipLayout& layout) {
     return bytes;
 }
 
-ClipLayout decodeLayout(std::string_view bytes) { return decodeClip(Json::from_msgpack(bytes)); }
+std::optional<ClipLayout> decodeLayout(std::string_view bytes) {
+    try {
+        if (const std::optional<Json> json = readMessagePack(bytes, deepestLayout)) {
+            return decodeClip(*json);
+        }
+    } catch (const Json::exception&) {
+    } catch (const NotAClip&) {
+    }
+    return std::nullopt;
+}
 
 }  // namespace pellix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@ namespace pellix {
 
 /// A clip tree as the package stores it.
 std::string encodeLayout(const ClipLayout& layout);
-ClipLayout decodeLayout(std::string_view bytes);
+/// Nothing if the bytes are damaged.
+std::optional<ClipLayout> decodeLayout(std::string_view bytes);
 
 }  // namespace pellix

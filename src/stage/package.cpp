@@ -1,14 +1,16 @@
 #include "stage/package.h"
 
 #include <cstring>
-#include <nlohmann/json.hpp>
 
+#include "stage/json_reader.h"
 #include "stage/layout_codec.h"
 
 namespace pellix {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr int deepestIndex = 16;  // the baker's is 3 deep
 
 struct Header {
     std::uint64_t magic = 0x0100'7869'6c6c'6550;  // "Pellix" and the format's version
@@ -73,13 +75,35 @@ void Package::readIndex() {
     if (checksum(index) != header.indexChecksum) {
         throw PackageError("the package's index is damaged");
     }
-    const Json json = Json::from_msgpack(index);
-    std::size_t begin = sizeof header + index.size();
-    for (const Json& entry : json.at("entries")) {
-        entries_.push_back({begin, begin + entry.at(0).get<std::size_t>(), entry.at(1)});
-        begin = entries_.back().end;
+    const auto readTable = [&](const Json& json) {  // false where the table does not hold together
+        std::size_t begin = sizeof header + index.size();
+        for (const Json& entry : json.at("entries")) {
+            const Json& size = entry.at(0);
+            if (entry.size() != 2 || !size.is_number_unsigned() || !entry[1].is_number_unsigned() ||
+                size.get<std::uint64_t>() > bytes_.max_size() - begin) {
+                return false;
+            }
+            entries_.push_back({begin, begin + size.get<std::size_t>(), entry[1]});
+            begin = entries_.back().end;
+        }
+        const Json& names = json.at("names");
+        for (const auto& [name, entry] : names.items()) {
+            if (!entry.is_number_unsigned() || entry.get<std::uint64_t>() >= entries_.size()) {
+                return false;
+            }
+            names_.emplace(name, entry.get<int>());
+        }
+        return names.is_object() && !entries_.empty();
+    };
+    try {
+        if (const std::optional<Json> json = readMessagePack(index, deepestIndex); json && readTable(*json)) {
+            return;
+        }
+    } catch (const Json::exception&) {
     }
-    json.at("names").get_to(names_);
+    entries_.clear();
+    names_.clear();
+    throw PackageError("the package's index is damaged");
 }
 
 void Package::checkArrivals() {
@@ -117,7 +141,11 @@ std::string_view Package::entry(std::string_view name) const {
 const ClipLayout& Package::scene(std::string_view name) const {
     auto found = scenes_.find(name);
     if (found == scenes_.end()) {
-        found = scenes_.emplace(name, decodeLayout(entry(name))).first;
+        std::optional<ClipLayout> layout = decodeLayout(entry(name));
+        if (!layout) {
+            throw PackageError("the package's scene \"" + std::string(name) + "\" is damaged");
+        }
+        found = scenes_.emplace(name, std::move(*layout)).first;
     }
     return found->second;
 }

@@ -1,11 +1,50 @@
 #include "stage/package.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "stage/layout_codec.h"
 
 namespace pellix {
 namespace {
 
+using Json = nlohmann::json;
+using testing::HasSubstr;
+
 std::string packed() { return Package::pack({"first", "second"}, {{"one", 0}, {"two", 1}}); }
+
+/// What loading the bytes says, or "loaded".
+std::string refusal(const std::string& bytes) {
+    try {
+        const Package package(bytes);
+    } catch (const PackageError& error) {
+        return error.what();
+    }
+    return "loaded";
+}
+
+/// A package of no entries with this index, which has the right checksum.
+std::string withIndex(const std::string& index) {
+    std::uint64_t sum = 0xcbf29ce484222325;  // FNV-1a
+    for (const char byte : index) {
+        sum = (sum ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+    const std::uint64_t header[] = {0x0100'7869'6c6c'6550, index.size(), sum};
+    std::string bytes(sizeof header, '\0');
+    std::memcpy(bytes.data(), header, sizeof header);
+    return bytes + index;
+}
+
+std::string messagePack(const Json& json) {
+    std::string bytes;
+    Json::to_msgpack(json, bytes);
+    return bytes;
+}
+
+/// One-element arrays inside each other, as MessagePack.
+std::string nested(std::size_t depth) { return std::string(depth, '\x91') + '\xc0'; }
 
 TEST(Package, EarlyEntriesCanBeUsedWhileTheRestArrive) {
     const std::string bytes = packed();
@@ -28,6 +67,41 @@ TEST(Package, AnyChangedOrMissingByteIsNoticed) {
         EXPECT_THROW(Package{damaged}, PackageError) << at;
         EXPECT_THROW(Package{bytes.substr(0, at)}, PackageError) << at;
     }
+}
+
+TEST(Package, AnIndexThatChecksOutButDoesNotHoldTogetherIsDamage) {
+    const Json sound = {{"entries", {{5, 1}}}, {"names", {{"one", 0}}}};
+    const std::vector<std::string> indexes{
+        nested(250'000),
+        messagePack(Json::array({nullptr})),
+        messagePack(sound) + '\0',
+        messagePack({{"entries", Json::array()}, {"names", Json::object()}}),
+        messagePack({{"entries", {{"5", 1}}}, {"names", Json::object()}}),
+        messagePack({{"entries", {{-5, 1}}}, {"names", Json::object()}}),
+        messagePack({{"entries", {{5, 1}, {~0ULL, 1}}}, {"names", Json::object()}}),
+        messagePack({{"entries", {{5, 1, 2}}}, {"names", Json::object()}}),
+        messagePack({{"entries", {{5, 1}}}, {"names", {{"one", 1}}}}),
+        messagePack({{"entries", {{5, 1}}}, {"names", {0}}}),
+    };
+    for (std::size_t index = 0; index < indexes.size(); ++index) {
+        EXPECT_THAT(refusal(withIndex(indexes[index])), HasSubstr("the package's index is damaged")) << index;
+    }
+    EXPECT_THAT(refusal(withIndex(messagePack(sound))), HasSubstr("cut short"));
+}
+
+TEST(Package, ASceneThatChecksOutButIsNoClipTreeIsDamage) {
+    const ClipLayout room{.name = "room", .frameCount = 2, .labels = {{"open", 2}}};
+    for (const std::string& scene : {nested(250'000), messagePack({"room", 0, 0}), messagePack(Json::object()),
+                                     std::string("\xc1"), encodeLayout(room) + '\0'}) {
+        const Package package(Package::pack({scene}, {{"room", 0}}));
+        try {
+            package.scene("room");
+            ADD_FAILURE() << "a damaged scene was read";
+        } catch (const PackageError& error) {
+            EXPECT_STREQ(error.what(), "the package's scene \"room\" is damaged");
+        }
+    }
+    EXPECT_EQ(Package(Package::pack({encodeLayout(room)}, {{"room", 0}})).scene("room").labels.at("open"), 2);
 }
 
 }  // namespace
