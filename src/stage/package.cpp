@@ -48,15 +48,23 @@ std::string Package::pack(const std::vector<std::string>& entries, const Names& 
 
 Package::Package(std::string bytes) : bytes_(std::move(bytes)) {
     checkArrivals();
-    if (!complete()) {
-        throw PackageError("the package is cut short");
-    }
+    expectComplete();
 }
 
 void Package::append(std::string_view bytes) {
     bytes_ += bytes;
     checkArrivals();
-    bytes_.reserve(bytesTotal());
+    try {
+        bytes_.reserve(bytesTotal());
+    } catch (const std::bad_alloc&) {  // an index that claims far more than there is
+        throw PackageError("the package is too large to load");
+    }
+}
+
+void Package::expectComplete() const {
+    if (!complete()) {
+        throw PackageError("the package is cut short");
+    }
 }
 
 void Package::readIndex() {
@@ -109,6 +117,9 @@ void Package::readIndex() {
 void Package::checkArrivals() {
     if (entries_.empty()) {
         readIndex();
+    }
+    if (!entries_.empty() && bytes_.size() > bytesTotal()) {
+        throw PackageError("the package is damaged: it goes on past its end");
     }
     for (; soundEntries_ < entries_.size() && entries_[soundEntries_].end <= bytes_.size(); ++soundEntries_) {
         const Entry& next = entries_[soundEntries_];

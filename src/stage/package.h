@@ -30,6 +30,8 @@ public:
 
     /// Throws PackageError as soon as the bytes so far show damage.
     void append(std::string_view bytes);
+    /// The bytes have all come: throws PackageError unless the package is complete.
+    void expectComplete() const;
 
     std::size_t bytesLoaded() const { return bytes_.size(); }
     /// 0 until the index has arrived.

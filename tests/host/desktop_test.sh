@@ -39,6 +39,11 @@ cp "$build/pellix" .
 refuses "pellix.pack" ./pellix
 head -c 1000000 "$build/pellix.pack" >pellix.pack
 refuses "cut short" ./pellix
+{ cat "$build/pellix.pack"; echo; } >pellix.pack
+refuses "pellix.pack: the package is damaged" ./pellix
+# A header with the right checksum for an index that is an array of one null.
+printf 'Pellix\0\1\2\0\0\0\0\0\0\0\x94\x0d\x87\xb6\x07\xc2\x17\x0a\x91\xc0' >pellix.pack
+refuses "pellix.pack: the package's index is damaged" ./pellix
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/pellix"
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw "$build/pellix" 2>/dev/null &

@@ -69,6 +69,13 @@ TEST(Package, AnyChangedOrMissingByteIsNoticed) {
     }
 }
 
+TEST(Package, BytesAfterTheLastEntryAreDamage) {
+    EXPECT_THAT(refusal(packed() + '\0'), HasSubstr("goes on past its end"));
+    Package arriving;
+    arriving.append(packed());
+    EXPECT_THROW(arriving.append("x"), PackageError);
+}
+
 TEST(Package, AnIndexThatChecksOutButDoesNotHoldTogetherIsDamage) {
     const Json sound = {{"entries", {{5, 1}}}, {"names", {{"one", 0}}}};
     const std::vector<std::string> indexes{

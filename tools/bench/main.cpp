@@ -195,7 +195,7 @@ int main() {
                   << idleFrames << "\npeak_mib " << peakMib() << '\n';
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "pellix-bench: " << error.what() << '\n';
+        std::cerr << failureLine("pellix-bench", error) << '\n';
         return 1;
     }
 }

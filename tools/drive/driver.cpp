@@ -167,6 +167,8 @@ Driver::Answer Driver::run(const std::string& line) {
     bool gameFailed = false;
     try {
         answer.update(carryOut(player_, painter_, words));
+    } catch (const PackageError&) {
+        throw;  // the game cannot go on
     } catch (const std::exception& error) {
         gameFailed = dynamic_cast<const std::runtime_error*>(&error) == nullptr;
         answer = {{"ok", false}, {"error", error.what()}};

@@ -16,6 +16,7 @@ public:
 
     Driver(Player& player, const Package& package) : player_(player), painter_(package) {}
 
+    /// Throws PackageError if the package is found damaged.
     Answer run(const std::string& line);
 
 private:

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         }
         return allOk ? 0 : 1;
     } catch (const std::exception& error) {
-        std::cerr << "pellix-drive: " << error.what() << '\n';
+        std::cerr << failureLine("pellix-drive", error) << '\n';
         return 1;
     }
 }

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         sheets.finish();
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "pellix-sheets: " << error.what() << '\n';
+        std::cerr << failureLine("pellix-sheets", error) << '\n';
         return 1;
     }
 }

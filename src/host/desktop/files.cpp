@@ -15,6 +15,18 @@ namespace {
     throw std::system_error(error, std::generic_category(), what + ' ' + path.string());
 }
 
+/// Fails for anything but a plain file, which might not even answer.
+std::uintmax_t sizeOf(const fs::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) {
+        fail(error.value(), "cannot read", path);
+    }
+    return size;
+}
+
+fs::path packagePath() { return fs::read_symlink("/proc/self/exe").parent_path() / "pellix.pack"; }
+
 void syncFolder(const fs::path& folder) {
     if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY); descriptor >= 0) {
         fsync(descriptor);
@@ -25,13 +37,8 @@ void syncFolder(const fs::path& folder) {
 }  // namespace
 
 std::string readFile(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) {
-        fail(error.value(), "cannot read", path);
-    }
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+    std::string bytes(sizeOf(path), '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         fail(errno, "cannot read", path);
     }
     return bytes;
@@ -57,12 +64,29 @@ void replaceFile(const fs::path& path, std::string_view bytes, Sync sync) {
 }
 
 Package loadPackage() {
-    const fs::path path = fs::read_symlink("/proc/self/exe").parent_path() / "pellix.pack";
-    try {
-        return Package(readFile(path));
-    } catch (const PackageError& error) {
-        throw PackageError(path.string() + ": " + error.what());
+    const fs::path path = packagePath();
+    sizeOf(path);  // only a plain file
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        fail(errno, "cannot read", path);
     }
+    // In pieces, so that a package that goes on past its end is refused before the rest is read.
+    Package package;
+    std::string piece(std::size_t{1} << 20, '\0');
+    while (file) {
+        file.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        package.append(std::string_view(piece).substr(0, static_cast<std::size_t>(file.gcount())));
+    }
+    if (file.bad()) {
+        fail(errno, "cannot read", path);
+    }
+    package.expectComplete();
+    return package;
+}
+
+std::string failureLine(std::string_view program, const std::exception& error) {
+    const bool package = dynamic_cast<const PackageError*>(&error) != nullptr;
+    return std::string(program) + ": " + (package ? packagePath().string() + ": " : "") + error.what();
 }
 
 }  // namespace pellix

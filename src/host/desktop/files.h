@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,7 +18,10 @@ enum class Sync { no, yes };
 /// With `Sync::yes` a power cut does too. Throws std::runtime_error, naming the file.
 void replaceFile(const std::filesystem::path& path, std::string_view bytes, Sync sync);
 
-/// The package that lies beside the running program. Throws std::runtime_error, naming the file.
+/// The package that lies beside the running program. Throws std::runtime_error naming the file, or PackageError.
 Package loadPackage();
+
+/// What a program of the game says when `error` stops it: a fault of the package names the package.
+std::string failureLine(std::string_view program, const std::exception& error);
 
 }  // namespace pellix

@@ -16,7 +16,7 @@ int main() {
         }
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "pellix: " << error.what() << '\n';
+        std::cerr << failureLine("pellix", error) << '\n';
         return 1;
     }
 }
