@@ -12,8 +12,8 @@ class Storage {
 public:
     virtual ~Storage() = default;
 
-    /// Nothing if there is none yet.
-    virtual std::optional<std::string> read() = 0;
+    /// Nothing if there is none yet. May stop after `limit` + 1 bytes: a text longer than `limit` is damaged anyway.
+    virtual std::optional<std::string> read(std::size_t limit) = 0;
     /// Replaces the text as a whole or not at all.
     virtual void write(const std::string& text) = 0;
     /// The text is damaged: keep it from being overwritten.

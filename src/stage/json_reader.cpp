@@ -51,6 +51,11 @@ std::optional<Json> read(std::string_view bytes, Json::input_format_t format, in
 
 }  // namespace
 
+std::optional<Json> readJson(std::string_view text, int depth) {
+    // The text reader takes a NUL byte for the end of the text, which would hide whatever follows it.
+    return text.find('\0') == std::string_view::npos ? read(text, Json::input_format_t::json, depth) : std::nullopt;
+}
+
 std::optional<Json> readMessagePack(std::string_view bytes, int depth) {
     return read(bytes, Json::input_format_t::msgpack, depth);
 }

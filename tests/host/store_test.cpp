@@ -31,15 +31,29 @@ TEST(Store, OnlyFlushedValuesOutlastTheRunAndStrangeOnesAreKept) {
 
 TEST(Store, EveryDamagedFileIsSetAsideWithAWord) {
     const TempFolder folder;
-    const std::string nested = "{\"a\":" + std::string(50'000, '[') + std::string(50'000, ']') + '}';
+    const std::string nested = "{\"a\":" + std::string(1000, '[') + std::string(1000, ']') + '}';
+    const std::string followed = std::string("{\"gameScore1\": 5}") + '\0' + "{\"timeCount1\": 9}";
+    const std::string huge = "{\"a\": \"" + std::string(4'000'000, 'x') + "\"}";
     int number = 0;
-    for (const std::string& damaged : {std::string("{\"gameSc"), std::string(), std::string("[1]"), nested}) {
+    for (const std::string& damaged : {std::string("{\"gameSc"), std::string(), std::string("[1]"), nested, followed,
+                                       std::string("{} {}"), std::string(4'000'000, '['), huge}) {
         folder.write("Pellix.json", damaged);
         testing::internal::CaptureStderr();
         storeIn(folder).flush();
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("is damaged"));
         EXPECT_EQ(readFile(folder.path / ("Pellix.json.damaged" + std::to_string(++number))), damaged);
     }
+}
+
+TEST(Store, AFileFarLargerThanAnyStoreIsSetAsideUnread) {
+    const TempFolder folder;
+    const std::uintmax_t size = std::uintmax_t{64} << 30;  // a hole, which takes no room on the disk
+    folder.write("Pellix.json", "{");
+    std::filesystem::resize_file(folder.path / "Pellix.json", size);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(storeIn(folder).get("{"), std::nullopt);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("is damaged"));
+    EXPECT_EQ(std::filesystem::file_size(folder.path / "Pellix.json.damaged1"), size);
 }
 
 TEST(Store, AFullDiskLeavesTheEarlierContents) {

@@ -110,11 +110,18 @@ for (const [name, victim, answer] of [
   });
 }
 
-test('a damaged store is set aside', async (t) => {
-  const phone = await openPhone(t, { before: () => { localStorage.Pellix = '{"gameSc'; } });
-  await atTitle(t, phone);
-  assert.equal(await phone.page.evaluate(() => localStorage['Pellix.damaged1']), '{"gameSc');
-});
+for (const [name, damaged] of [
+  ['cut short', '{"gameSc'],
+  ['followed by a NUL byte', '{"gameScore1":5}\u0000{"timeCount1":9}'],
+  ['far too long', `{"a":"${'x'.repeat(1e6)}"}`],
+]) {
+  test(`a damaged store, ${name}, is set aside`, async (t) => {
+    const phone = await openPhone(t, { before: `localStorage.Pellix = ${JSON.stringify(damaged)};` });
+    await atTitle(t, phone);
+    assert.equal(await phone.page.evaluate(() => localStorage['Pellix.damaged1']), damaged);
+    assert.equal(await phone.page.evaluate(() => localStorage.Pellix), undefined);
+  });
+}
 
 test('the game plays without storage, wake lock, full screen or sound', async (t) => {
   const phone = await openPhone(t, {

@@ -7,12 +7,12 @@
 namespace pellix {
 namespace fs = std::filesystem;
 
-std::optional<std::string> FileStorage::read() {
+std::optional<std::string> FileStorage::read(std::size_t limit) {
     if (std::error_code ignored; !fs::exists(file_, ignored)) {
         return std::nullopt;
     }
     try {
-        return readFile(file_);
+        return readFile(file_, limit + 1);
     } catch (const std::exception&) {
         setAside();
         return std::nullopt;

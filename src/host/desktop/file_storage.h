@@ -11,7 +11,7 @@ class FileStorage : public Storage {
 public:
     FileStorage(const std::filesystem::path& folder, const std::string& name) : file_(folder / (name + ".json")) {}
 
-    std::optional<std::string> read() override;
+    std::optional<std::string> read(std::size_t limit) override;
     void write(const std::string& text) override;
     void setAside() override;
 

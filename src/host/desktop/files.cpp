@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -36,8 +37,8 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::string readFile(const fs::path& path) {
-    std::string bytes(sizeOf(path), '\0');
+std::string readFile(const fs::path& path, std::uintmax_t limit) {
+    std::string bytes(std::min(sizeOf(path), limit), '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         fail(errno, "cannot read", path);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -9,8 +11,9 @@
 
 namespace pellix {
 
-/// Throws std::runtime_error, naming the file.
-std::string readFile(const std::filesystem::path& path);
+/// Reads no more than `limit` bytes of it. Throws std::runtime_error, naming the file.
+std::string readFile(const std::filesystem::path& path,
+                     std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
 
 enum class Sync { no, yes };
 

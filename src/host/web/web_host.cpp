@@ -11,9 +11,11 @@ EM_JS(void, deviceCall, (const char* service, const char* first, const char* sec
 EM_JS(void, devicePlayLoop, (const char* bytes, std::size_t size), {
     Module["device"]["playLoop"](HEAPU8.slice(bytes, bytes + size));
 })
-EM_JS(char*, deviceRead, (const char* name), {
+EM_JS(char*, deviceRead, (const char* name, std::size_t* size), {
     var text = Module["device"]["read"](UTF8ToString(name));
-    return text === null ? 0 : allocateUTF8(text);
+    if (text === null) return 0;
+    HEAPU32[size >> 2] = lengthBytesUTF8(text);
+    return allocateUTF8(text);
 })
 EM_JS(double, deviceRandom, (), { return Math.random(); })
 // clang-format on
@@ -29,9 +31,11 @@ class LocalStorage : public Storage {
 public:
     explicit LocalStorage(std::string name) : name_(std::move(name)) {}
 
-    std::optional<std::string> read() override {
-        const std::unique_ptr<char, decltype(&std::free)> text(deviceRead(name_.c_str()), std::free);
-        return text ? std::optional<std::string>(text.get()) : std::nullopt;
+    /// The browser keeps no more than a few megabytes, so the text is taken whole.
+    std::optional<std::string> read(std::size_t /*limit*/) override {
+        std::size_t size = 0;  // a NUL byte in the text must not end it early
+        const std::unique_ptr<char, decltype(&std::free)> text(deviceRead(name_.c_str(), &size), std::free);
+        return text ? std::optional<std::string>(std::string(text.get(), size)) : std::nullopt;
     }
     void write(const std::string& text) override { ask("write", name_, text); }
     void setAside() override { ask("setAside", name_); }
