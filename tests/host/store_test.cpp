@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "host/desktop/file_storage.h"
 #include "host/desktop/files.h"
@@ -54,6 +57,30 @@ TEST(Store, AFileFarLargerThanAnyStoreIsSetAsideUnread) {
     EXPECT_EQ(storeIn(folder).get("{"), std::nullopt);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("is damaged"));
     EXPECT_EQ(std::filesystem::file_size(folder.path / "Pellix.json.damaged1"), size);
+}
+
+TEST(Store, DraftsOfSavesKilledHalfWayAreClearedAtTheNextStart) {
+    const TempFolder folder;
+    const pid_t killed = fork();
+    if (killed == 0) {
+        _exit(0);
+    }
+    waitpid(killed, nullptr, 0);
+    const std::string gone = "Pellix.json.new" + std::to_string(killed);
+    const std::string running = "Pellix.json.new" + std::to_string(getpid());
+    const std::set<std::string> others{running, "Pellix.json.new0" + std::to_string(killed), "Pellix.json.newest",
+                                       "Other.json.new" + std::to_string(killed)};
+    for (const std::string& name : others) {
+        folder.write(name, "{");
+    }
+    folder.write(gone, "{");
+
+    storeIn(folder);
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        left.insert(entry.path().filename());
+    }
+    EXPECT_EQ(left, others);
 }
 
 TEST(Store, AFullDiskLeavesTheEarlierContents) {

@@ -7,6 +7,10 @@
 namespace pellix {
 namespace fs = std::filesystem;
 
+FileStorage::FileStorage(const fs::path& folder, const std::string& name) : file_(folder / (name + ".json")) {
+    removeAbandonedDrafts(file_);
+}
+
 std::optional<std::string> FileStorage::read(std::size_t limit) {
     if (std::error_code ignored; !fs::exists(file_, ignored)) {
         return std::nullopt;

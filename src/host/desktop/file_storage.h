@@ -9,7 +9,8 @@ namespace pellix {
 /// A store's text in the file `name`.json of a folder. Trouble is told on standard error.
 class FileStorage : public Storage {
 public:
-    FileStorage(const std::filesystem::path& folder, const std::string& name) : file_(folder / (name + ".json")) {}
+    /// Clears the drafts that saves killed half-way have left.
+    FileStorage(const std::filesystem::path& folder, const std::string& name);
 
     std::optional<std::string> read(std::size_t limit) override;
     void write(const std::string& text) override;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -28,6 +30,10 @@ std::uintmax_t sizeOf(const fs::path& path) {
 
 fs::path packagePath() { return fs::read_symlink("/proc/self/exe").parent_path() / "pellix.pack"; }
 
+std::string draftSuffix(pid_t writer) { return ".new" + std::to_string(writer); }
+
+bool running(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
+
 void syncFolder(const fs::path& folder) {
     if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY); descriptor >= 0) {
         fsync(descriptor);
@@ -46,7 +52,7 @@ std::string readFile(const fs::path& path, std::uintmax_t limit) {
 }
 
 void replaceFile(const fs::path& path, std::string_view bytes, Sync sync) {
-    const fs::path draft = path.string() + ".new" + std::to_string(getpid());
+    const fs::path draft = path.string() + draftSuffix(getpid());
     std::FILE* file = std::fopen(draft.c_str(), "wb");
     if (file == nullptr) {
         fail(errno, "cannot write", path);
@@ -61,6 +67,22 @@ void replaceFile(const fs::path& path, std::string_view bytes, Sync sync) {
     }
     if (sync == Sync::yes) {
         syncFolder(path.parent_path());
+    }
+}
+
+void removeAbandonedDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".new";
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        pid_t writer = 0;
+        if (name.starts_with(prefix)) {
+            std::from_chars(name.data() + prefix.size(), name.data() + name.size(), writer);
+        }
+        if (writer > 0 && name == path.filename().string() + draftSuffix(writer) && !running(writer)) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
     }
 }
 

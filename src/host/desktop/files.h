@@ -17,9 +17,12 @@ std::string readFile(const std::filesystem::path& path,
 
 enum class Sync { no, yes };
 
-/// Writes beside the file and renames, so that a kill or a full disk leaves the earlier contents.
+/// Writes a draft beside the file and renames it, so that a kill or a full disk leaves the earlier contents.
 /// With `Sync::yes` a power cut does too. Throws std::runtime_error, naming the file.
 void replaceFile(const std::filesystem::path& path, std::string_view bytes, Sync sync);
+
+/// Removes the drafts of `path` that a replaceFile killed half-way left behind, and keeps those of running programs.
+void removeAbandonedDrafts(const std::filesystem::path& path);
 
 /// The package that lies beside the running program. Throws std::runtime_error naming the file, or PackageError.
 Package loadPackage();
