@@ -123,6 +123,24 @@ for (const [name, damaged] of [
   });
 }
 
+test('a store that could not be read is not written over', async (t) => {
+  const { page } = await openPhone(t);
+  const stored = '{"timeCount1":500}';
+  const [read, after] = await page.evaluate(async (text) => {
+    const { Device } = await import('./device.js');
+    localStorage.Pellix = text;
+    const getItem = Storage.prototype.getItem;
+    Storage.prototype.getItem = () => { throw new Error('refused'); };
+    const device = new Device(() => {});
+    const found = device.read('Pellix');
+    Storage.prototype.getItem = getItem;
+    device.write('Pellix', '{}');
+    return [found, localStorage.Pellix];
+  }, stored);
+  assert.equal(read, null);
+  assert.equal(after, stored);
+});
+
 test('the game plays without storage, wake lock, full screen or sound', async (t) => {
   const phone = await openPhone(t, {
     before: () => {

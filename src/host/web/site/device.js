@@ -37,7 +37,16 @@ export class Device {
   openLink(url) { this.#link = url; }
   quit() { this.#onQuit(); }
 
-  read(name) { return attempt(() => localStorage.getItem(name)); }
+  /** A store that could not be read is not written either: an empty one would take its place. */
+  read(name) {
+    try {
+      return localStorage.getItem(name);
+    } catch {
+      this.#mayWrite = false;
+      return null;
+    }
+  }
+
   write(name, text) { attempt(() => this.#mayWrite && localStorage.setItem(name, text)); }
 
   setAside(name) {
