@@ -13,7 +13,7 @@ bool repaintsLikeANewPicture(const DrawList& before, const DrawList& after) {
     Painter painter(gamePackage());
     const Surface shown(1024, 768);
     painter.paint(before, shown, {{{0, 0, 1024, 768}}});
-    painter.paint(after, shown, Painter::repaints(before, after, shown));
+    painter.paint(after, shown, repaints(before, after, {1024, 768}));
     const Surface fresh(1024, 768);
     painter.paint(after, fresh, {{{0, 0, 1024, 768}}});
     for (int y = 0; y < shown.height(); ++y) {
@@ -31,8 +31,8 @@ TEST(Painter, WhatIsDrawnOverTheShownPictureMatchesItPaintedAnew) {
     const DrawList room = play.game.stage.drawList();
     play.run("tap obj1");
     const DrawList panel = play.game.stage.drawList();
-    const auto overdrawn = [](const Painter::Repaint& area) { return area.from > 0; };
-    EXPECT_TRUE(std::ranges::any_of(Painter::repaints(room, panel, Surface(1024, 768)), overdrawn));
+    const auto overdrawn = [](const Repaint& area) { return area.from > 0; };
+    EXPECT_TRUE(std::ranges::any_of(repaints(room, panel, {1024, 768}), overdrawn));
     EXPECT_TRUE(repaintsLikeANewPicture(room, panel));
     play.run("wait 500; tap bouch_mc");
     EXPECT_TRUE(repaintsLikeANewPicture(panel, play.game.stage.drawList()));

@@ -15,24 +15,6 @@ constexpr std::size_t stretchPixels = 2'400'000;  // a few screens' worth
 /// One channel of a colour 0xRRGGBB, from 0 to 1.
 double channel(std::uint32_t colour, int shift) { return (colour >> shift & 255) / 255.0; }
 
-/// Scales between the stage and a surface that it is stretched over.
-struct Stretch {
-    double across;
-    double down;
-
-    explicit Stretch(const Surface& target)
-        : across(target.width() / stageRect.width), down(target.height() / stageRect.height) {}
-
-    Rect onStage(const Rect& pixels) const {
-        return {pixels.left / across, pixels.top / down, pixels.width / across, pixels.height / down};
-    }
-    /// The whole pixels that an area of the stage touches.
-    Rect pixelsOf(const Rect& area) const {
-        return Rect::between({std::floor(area.left * across), std::floor(area.top * down)},
-                             {std::ceil(area.right() * across), std::ceil(area.bottom() * down)});
-    }
-};
-
 }  // namespace
 
 void drawSprite(cairo_t* pen, const Sprite& sprite, const Surface& picture) {
@@ -67,62 +49,23 @@ Surface Painter::paint(const DrawList& list) {
     return screen;
 }
 
-std::vector<Painter::Repaint> Painter::repaints(const DrawList& before, const DrawList& after, const Surface& target) {
-    const Stretch stretch(target);
-    const Rect everywhere{0, 0, 1.0 * target.width(), 1.0 * target.height()};
-    // Rounded out to whole pixels, areas may meet after all.
-    std::vector<Rect> areas;
-    for (const Rect& area : changedAreas(before, after)) {
-        addArea(areas, stretch.pixelsOf(area) & everywhere);
-    }
-    std::vector<Repaint> repaints;
-    for (const Rect& area : areas) {
-        Overdraw overdraw = overdrawIn(before, after, stretch.onStage(area));
-        std::vector<Rect> holes;
-        double inHoles = 0;
-        for (const Rect& hole : overdraw.holes) {
-            addArea(holes, stretch.pixelsOf(hole) & area);
-        }
-        for (const Rect& hole : holes) {
-            inHoles += hole.area();
-        }
-        // Painting over half the area anew anyway, it is quicker to paint it all anew.
-        if (inHoles > area.area() / 2) {
-            overdraw.from = 0;
-        }
-        if (overdraw.from == 0) {
-            repaints.push_back({area});
-            continue;
-        }
-        for (const Rect& hole : holes) {
-            repaints.push_back({hole});
-        }
-        repaints.push_back({area, overdraw.from, std::move(holes)});
-    }
-    return repaints;
-}
-
 void Painter::paint(const DrawList& list, const Surface& target, const std::vector<Repaint>& areas) {
     pictures_.need(picturesOf(list));
-    const Stretch stretch(target);
+    const Stretch stretch(target.width(), target.height());
     const Surface::Pen pen = target.pen();
-    for (const auto& [pixels, from, holes] : areas) {
+    for (const Repaint& area : areas) {
         cairo_save(pen.get());
         cairo_set_fill_rule(pen.get(), CAIRO_FILL_RULE_EVEN_ODD);
-        for (const Rect& hole : holes) {
+        for (const Rect& hole : area.holes) {
             cairo_rectangle(pen.get(), hole.left, hole.top, hole.width, hole.height);
         }
-        clipTo(pen.get(), pixels);
-        if (from == 0) {
+        clipTo(pen.get(), area.pixels);
+        if (area.from == 0) {
             cairo_paint(pen.get());
         }
         cairo_scale(pen.get(), stretch.across, stretch.down);
-        const Rect area = stretch.onStage(pixels);
-        for (std::size_t sprite = from; sprite < list.size(); ++sprite) {
+        for (const std::size_t sprite : spritesIn(list, area, stretch)) {
             const Sprite& one = list[sprite];
-            if (!one.footprint().overlaps(area)) {
-                continue;
-            }
             if (!drawStretched(pen.get(), one, stretch.across, stretch.down)) {
                 drawSprite(pen.get(), one, pictures_[one.picture]);
             }

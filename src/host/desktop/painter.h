@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "host/desktop/picture_cache.h"
-#include "stage/draw_list.h"
+#include "stage/repaint.h"
 
 namespace pellix {
 
@@ -17,18 +17,8 @@ public:
 
     /// The stage at its own size.
     Surface paint(const DrawList& list);
-    /// An area of whole pixels to bring up to date, from this sprite of the list on, but for its holes (see
-    /// `overdrawIn`).
-    struct Repaint {
-        Rect pixels;
-        std::size_t from = 0;
-        std::vector<Rect> holes;
-    };
-    /// Repaints areas of a surface that the stage is stretched over. Areas that start from the first sprite are
-    /// painted anew, the others over what they show.
+    /// Repaints areas of a surface that the stage is stretched over (see `repaints`).
     void paint(const DrawList& list, const Surface& target, const std::vector<Repaint>& areas);
-    /// What has to be repainted of a surface that shows `before` for it to show `after`, in areas apart.
-    static std::vector<Repaint> repaints(const DrawList& before, const DrawList& after, const Surface& target);
 
     PictureCache& pictures() { return pictures_; }
     /// Claims all the memory for pictures now, for a painter that will run long.

@@ -56,9 +56,9 @@ void Screen::draw(const DrawList& list) {
         canvas_.emplace(window->w, window->h);
         invalidate();
     }
-    const std::vector<Painter::Repaint> areas =
-        shown_ ? Painter::repaints(*shown_, list, *canvas_)
-               : std::vector<Painter::Repaint>{{{0, 0, 1.0 * canvas_->width(), 1.0 * canvas_->height()}}};
+    const Stretch stretch(canvas_->width(), canvas_->height());
+    const std::vector<Repaint> areas =
+        shown_ ? repaints(*shown_, list, stretch) : std::vector<Repaint>{{stretch.surface}};
     painter_.paint(list, *canvas_, areas);
     shown_ = list;
 
