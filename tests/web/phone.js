@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const root = fileURLToPath(new URL('../../', import.meta.url));
-export const site = `${root}build/web/site/`;
+export const site = process.env.PELLIX_SITE ?? `${root}build/web/site/`;  // a folder that ends in a slash
 const shots = `${root}build/web/shots/`;
 const size = { width: 844, height: 390 };
 const types = { html: 'text/html', js: 'text/javascript', wasm: 'application/wasm' };
@@ -83,7 +83,7 @@ export class Twin {
     }
   }
 
-  /** Waits until the phone shows what the driver does, and keeps a screenshot of it in build/web/shots. */
+  /** Waits until the phone's screen shows what the driver does, and keeps a screenshot of it in build/web/shots. */
   async agree(name) {
     mkdirSync(shots, { recursive: true });
     await this.ask(`shot ${shots}${name}-expected.png`);
@@ -91,16 +91,20 @@ export class Twin {
     let difference;
     for (let tries = 0; tries < 60 && !(difference < 24); ++tries) {
       await sleep(250);
-      difference = await this.phone.page.evaluate(worstBlockDifference, expected);
+      const shown = await this.phone.page.screenshot({ path: `${shots}${name}.png` });
+      difference = await this.phone.page.evaluate(worstBlockDifference, [expected, shown.toString('base64')]);
     }
-    await this.phone.page.screenshot({ path: `${shots}${name}.png` });
     if (!(difference < 24)) throw new Error(`the phone does not show "${name}": a difference of ${difference}`);
   }
 }
 
-/** Runs in the page: the largest difference in brightness, out of 255, between any two blocks of 25 by 25. */
-async function worstBlockDifference(png) {
-  const expected = await createImageBitmap(new Blob([Uint8Array.from(atob(png), (c) => c.charCodeAt(0))]));
+/**
+ * Runs in the page: the largest difference in brightness, out of 255, between any two blocks of 25 by 25 of the
+ * stage, as the driver draws it and as the screen shows it.
+ */
+async function worstBlockDifference(pngs) {
+  const [expected, shown] = await Promise.all(pngs.map(
+      (png) => createImageBitmap(new Blob([Uint8Array.from(atob(png), (c) => c.charCodeAt(0))]))));
   const blocksOf = (image) => {
     const pen = new OffscreenCanvas(1400, 700).getContext('2d');
     pen.drawImage(image, 0, 0, 1400, 700);
@@ -112,6 +116,6 @@ async function worstBlockDifference(png) {
     }
     return blocks;
   };
-  const shown = blocksOf(document.querySelector('canvas'));
-  return Math.max(...blocksOf(expected).map((block, index) => Math.abs(block - shown[index])));
+  const onScreen = blocksOf(shown);
+  return Math.max(...blocksOf(expected).map((block, index) => Math.abs(block - onScreen[index])));
 }

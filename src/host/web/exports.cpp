@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "host/web/web_host.h"
+#include "stage/repaint.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ Package package;
 WebHost host(package);
 std::optional<Game> game;
 Duration caughtUpTo{};
-std::vector<double> sprites;
+DrawList latest;                  // the game's picture
+std::optional<DrawList> painted;  // what the canvas shows
+std::vector<double> order;        // how to paint it (see paintOrder)
 
 }  // namespace
 
@@ -62,19 +65,56 @@ EMSCRIPTEN_KEEPALIVE void backKey() { game->shell.handleKeys(); }
 EMSCRIPTEN_KEEPALIVE void activate() { game->shell.onActivate(); }
 EMSCRIPTEN_KEEPALIVE void deactivate() { game->shell.onDeactivate(); }
 
-/// Null if the picture has not changed. Otherwise the number of sprites, then fifteen numbers for each.
-EMSCRIPTEN_KEEPALIVE const double* takeChanges() {
+/// True if the game's picture has changed.
+EMSCRIPTEN_KEEPALIVE bool takeChanges() {
     const DrawList* list = game->stage.takeChanges();
-    if (list == nullptr) {
+    if (list != nullptr) {
+        latest = *list;
+    }
+    return list != nullptr;
+}
+
+/// True once the game has a picture and all that it shows has arrived.
+EMSCRIPTEN_KEEPALIVE bool picturesArrived() {
+    return !latest.empty() &&
+           std::all_of(latest.begin(), latest.end(), [](const Sprite& s) { return package.has(s.picture); });
+}
+
+/// How to bring a canvas of `width` by `height` pixels up to the game's picture, if it shows what this returned last
+/// (unless `cleared`). Null if it does already. Otherwise the number of sprites and fifteen numbers for each, then
+/// the number of areas to paint and for each: its pixels (left, top, width, height), 1 if it is painted black first,
+/// the number of its holes and theirs, and the number of sprites that it draws and their places in the list.
+EMSCRIPTEN_KEEPALIVE const double* paintOrder(double width, double height, bool cleared) {
+    if (cleared) {
+        painted.reset();
+    }
+    if (painted == latest) {
         return nullptr;
     }
-    sprites = {static_cast<double>(list->size())};
-    for (const Sprite& s : *list) {
-        sprites.insert(sprites.end(), {static_cast<double>(s.picture), s.alpha, s.silhouette ? *s.silhouette : -1.0});
-        sprites.insert(sprites.end(), {s.box.left, s.box.top, s.box.width, s.box.height});
-        sprites.insert(sprites.end(), {s.transform.a, s.transform.b, s.transform.shift.x, s.transform.shift.y});
-        sprites.insert(sprites.end(), {s.window.left, s.window.top, s.window.width, s.window.height});
+    const Stretch stretch(width, height);
+    const std::vector<Repaint> areas =
+        painted ? repaints(*painted, latest, stretch) : std::vector<Repaint>{{stretch.surface}};
+    painted = latest;
+
+    order = {static_cast<double>(latest.size())};
+    for (const Sprite& s : latest) {
+        order.insert(order.end(), {static_cast<double>(s.picture), s.alpha, s.silhouette ? *s.silhouette : -1.0});
+        order.insert(order.end(), {s.box.left, s.box.top, s.box.width, s.box.height});
+        order.insert(order.end(), {s.transform.a, s.transform.b, s.transform.shift.x, s.transform.shift.y});
+        order.insert(order.end(), {s.window.left, s.window.top, s.window.width, s.window.height});
     }
-    return sprites.data();
+    order.push_back(static_cast<double>(areas.size()));
+    for (const Repaint& area : areas) {
+        const Rect& r = area.pixels;
+        order.insert(order.end(), {r.left, r.top, r.width, r.height, area.from == 0 ? 1.0 : 0.0});
+        order.push_back(static_cast<double>(area.holes.size()));
+        for (const Rect& hole : area.holes) {
+            order.insert(order.end(), {hole.left, hole.top, hole.width, hole.height});
+        }
+        const std::vector<std::size_t> sprites = spritesIn(latest, area, stretch);
+        order.push_back(static_cast<double>(sprites.size()));
+        order.insert(order.end(), sprites.begin(), sprites.end());
+    }
+    return order.data();
 }
 }

@@ -71,7 +71,7 @@ async function load() {
   if (!core._packageComplete()) throw new Error('the package is cut short');
 }
 
-listenForTouches(canvas, turn, device);
+listenForTouches(canvas, (x, y) => screen.toStage(x, y), turn, device);
 
 // The back key pops an entry of the history. A browser honours only one that was pushed after a touch.
 canvas.addEventListener('pointerup', () => history.state?.pellix || history.pushState({ pellix: true }, ''));

@@ -1,6 +1,6 @@
-// Draws the core's draw lists on the canvas, each only once all its pictures are decoded.
+// Draws the game's picture on the canvas, once all that it shows is decoded, and only where it has changed.
 
-export const stage = { width: 1400, height: 700 };
+import { Frame, stage } from './frame.js';
 
 const numbersASprite = 15;
 const cacheBytes = 64 << 20;
@@ -9,8 +9,9 @@ export class Screen {
   #canvas;
   #core;
   #events;
+  #frame = null;  // where the canvas lies on the page
+  #cleared = true;  // the canvas has lost what it showed
   #pictures = new Map();  // by key, the one shown least recently first
-  #sprites = [];
   #due = false;
   #drawing = false;
   #waitingForBytes = false;
@@ -20,20 +21,14 @@ export class Screen {
     this.#core = core;
     this.#events = events;
     addEventListener('resize', () => this.#redraw());
-    canvas.addEventListener('contextrestored', () => this.#redraw());
+    canvas.addEventListener('contextrestored', () => {
+      this.#cleared = true;
+      this.#redraw();
+    });
   }
 
   takeChanges() {
-    const start = this.#core._takeChanges() / Float64Array.BYTES_PER_ELEMENT;
-    if (!start) return;
-    const heap = this.#core.HEAPF64;
-    this.#sprites = Array.from({ length: heap[start] }, (_, index) => {
-      const at = start + 1 + index * numbersASprite;
-      const [picture, alpha, colour, ...rest] = heap.subarray(at, at + numbersASprite);
-      const [box, place, window] = [rest.slice(0, 4), rest.slice(4, 8), rest.slice(8)];
-      return { key: `${picture} ${colour}`, picture, alpha, colour, box, place, window };
-    });
-    this.#redraw();
+    if (this.#core._takeChanges()) this.#redraw();
   }
 
   /** More of the package has arrived. */
@@ -41,6 +36,15 @@ export class Screen {
     if (this.#waitingForBytes) this.#redraw();
   }
 
+  /** The point of the stage under a point of the page, as the picture lies there. */
+  toStage(x, y) {
+    return (this.#frame ?? Frame.ofPage()).toStage(x, y);
+  }
+
+  /**
+   * Paints at the next frame. Once the page has changed its shape, the canvas is laid anew and painted whole, in the
+   * same frame, so that no picture is shown stretched from the old size.
+   */
   async #redraw() {
     this.#due = true;
     if (this.#drawing) return;
@@ -49,14 +53,42 @@ export class Screen {
       while (this.#due) {
         await new Promise(requestAnimationFrame);
         this.#due = false;
-        const sprites = this.#sprites;
-        this.#waitingForBytes = !sprites.length || sprites.some((sprite) => !this.#core._pictureBytes(sprite.picture));
-        if (!this.#waitingForBytes) this.#paint(sprites, await Promise.all(sprites.map((it) => this.#pictureOf(it))));
+        this.#waitingForBytes = !this.#core._picturesArrived();
+        if (this.#waitingForBytes) continue;
+        const frame = Frame.ofPage();
+        const { width, height } = frame.pixels;
+        const cleared = this.#cleared || !frame.sameAs(this.#frame);
+        this.#cleared = false;
+        const order = this.#orderAt(this.#core._paintOrder(width, height, cleared) / Float64Array.BYTES_PER_ELEMENT);
+        if (!order) continue;
+        const images = await Promise.all(order.sprites.map((it) => this.#pictureOf(it)));
+        frame.place(this.#canvas);
+        this.#frame = frame;
+        this.#paint(order, images);
       }
     } catch {
       this.#events.onFailure();
     }
     this.#drawing = false;
+  }
+
+  /** Reads what the core has set out to paint (see its paintOrder). */
+  #orderAt(start) {
+    if (!start) return null;
+    const heap = this.#core.HEAPF64;
+    let at = start;
+    const take = (count) => [...heap.subarray(at, at += count)];
+    const sprites = Array.from({ length: take(1)[0] }, () => {
+      const [picture, alpha, colour, ...rest] = take(numbersASprite);
+      const [box, place, window] = [rest.slice(0, 4), rest.slice(4, 8), rest.slice(8)];
+      return { key: `${picture} ${colour}`, picture, alpha, colour, box, place, window };
+    });
+    const areas = Array.from({ length: take(1)[0] }, () => {
+      const [pixels, [anew]] = [take(4), take(1)];
+      const holes = Array.from({ length: take(1)[0] }, () => take(4));
+      return { pixels, anew: anew === 1, holes, drawn: take(take(1)[0]) };
+    });
+    return { sprites, areas };
   }
 
   #pictureOf(sprite) {
@@ -75,24 +107,29 @@ export class Screen {
     return entry;
   }
 
-  #paint(sprites, images) {
-    const canvas = this.#canvas;
-    const [width, height] = [canvas.clientWidth, canvas.clientHeight].map((it) => Math.round(it * devicePixelRatio));
-    if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
-
-    const pen = canvas.getContext('2d', { alpha: false });
-    pen.setTransform(width / stage.width, 0, 0, height / stage.height, 0, 0);
-    pen.fillRect(0, 0, stage.width, stage.height);
-    sprites.forEach(({ alpha, box, place: [a, b, x, y], window }, index) => {
+  #paint({ sprites, areas }, images) {
+    const { width, height } = this.#canvas;
+    const pen = this.#canvas.getContext('2d', { alpha: false });
+    for (const { pixels, anew, holes, drawn } of areas) {
       pen.save();
       pen.beginPath();
-      pen.rect(...window);
-      pen.clip();
-      pen.transform(a, b, -b, a, x, y);
-      pen.globalAlpha = alpha;
-      pen.drawImage(images[index], ...box);
+      for (const area of [pixels, ...holes]) pen.rect(...area);
+      pen.clip('evenodd');
+      if (anew) pen.fillRect(...pixels);
+      pen.setTransform(width / stage.width, 0, 0, height / stage.height, 0, 0);
+      for (const index of drawn) {
+        const { alpha, box, place: [a, b, x, y], window } = sprites[index];
+        pen.save();
+        pen.beginPath();
+        pen.rect(...window);
+        pen.clip();
+        pen.transform(a, b, -b, a, x, y);
+        pen.globalAlpha = alpha;
+        pen.drawImage(images[index], ...box);
+        pen.restore();
+      }
       pen.restore();
-    });
+    }
     this.#trimCache(new Set(images));
     this.#events.onDrawn();
   }

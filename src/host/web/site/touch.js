@@ -1,14 +1,9 @@
-// One finger, or the mouse, in stage coordinates.
+// One finger, or the mouse, in stage coordinates. `toStage` says where a point of the page lies on the stage.
 
-import { stage } from './screen.js';
-
-export function listenForTouches(canvas, turn, device) {
+export function listenForTouches(canvas, toStage, turn, device) {
   let finger = null;  // the pointer that counts, while it is down
 
-  const at = (event) => [
-    event.clientX * stage.width / canvas.clientWidth,
-    event.clientY * stage.height / canvas.clientHeight,
-  ];
+  const at = (event) => toStage(event.clientX, event.clientY);
   const cancel = () => {
     finger = null;
     turn((game) => game._cancelTouch());
