@@ -11,11 +11,16 @@ import { chromium } from 'playwright-core';
 export const root = fileURLToPath(new URL('../../', import.meta.url));
 export const site = process.env.PELLIX_SITE ?? `${root}build/web/site/`;  // a folder that ends in a slash
 const shots = `${root}build/web/shots/`;
-const size = { width: 844, height: 390 };
+export const onItsSide = { width: 844, height: 390 };
+export const upright = { width: 390, height: 844 };
+const density = 3;
 const types = { html: 'text/html', js: 'text/javascript', wasm: 'application/wasm' };
 
-/** `serve(file, bytes, response)` may answer a request its own way, and then returns true. */
-export async function openPhone(test, { serve, before } = {}) {
+/**
+ * `serve(file, bytes, response)` may answer a request its own way, and then returns true. The phone's `touch` takes
+ * points of the stage and touches where they are drawn: on a page taller than wide, a quarter turn clockwise.
+ */
+export async function openPhone(test, { serve, before, size = onItsSide } = {}) {
   const server = createServer((request, response) => {
     const file = request.url.replace('/some/where/', '') || 'index.html';
     const bytes = readFileSync(site + file);
@@ -33,7 +38,9 @@ export async function openPhone(test, { serve, before } = {}) {
     server.close();
   });
 
-  const context = await browser.newContext({ viewport: size, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const context = await browser.newContext({
+    viewport: size, deviceScaleFactor: density, hasTouch: true, isMobile: true,
+  });
   const page = await context.newPage();
   const address = `http://127.0.0.1:${server.address().port}/some/where/`;
   const complaints = [];
@@ -44,11 +51,31 @@ export async function openPhone(test, { serve, before } = {}) {
   await page.goto(address);
 
   const session = await context.newCDPSession(page);
-  const touch = (type, ...points) => session.send('Input.dispatchTouchEvent', {
+  const phone = { page, complaints, size };
+  const onPage = ([x, y]) => {
+    const { width, height } = phone.size;
+    if (height > width) return { x: width - y * width / 700, y: x * height / 1400 };
+    return { x: x * width / 1400, y: y * height / 700 };
+  };
+  phone.touch = (type, ...points) => session.send('Input.dispatchTouchEvent', {
     type,
-    touchPoints: points.map(([x, y]) => ({ x: x * size.width / 1400, y: y * size.height / 700 })),
+    touchPoints: points.map(onPage),
   });
-  return { page, touch, complaints };
+  /**
+   * Turns the phone, or gives its page another shape, and lets the page see that before the next touch. The screen
+   * turns too: left as it was, it would be smaller than the page, which then takes touches near its edge for scrolls.
+   */
+  phone.resize = async (to) => {
+    phone.size = to;
+    await page.setViewportSize(to);
+    const turned = to.height > to.width;
+    await session.send('Emulation.setDeviceMetricsOverride', {
+      ...to, mobile: true, deviceScaleFactor: density, screenWidth: to.width, screenHeight: to.height,
+      screenOrientation: turned ? { type: 'portraitPrimary', angle: 0 } : { type: 'landscapePrimary', angle: 90 },
+    });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  };
+  return phone;
 }
 
 /** Plays driver commands on the phone by real touches, with pellix-drive beside it to say where and what to expect. */
@@ -100,14 +127,17 @@ export class Twin {
 
 /**
  * Runs in the page: the largest difference in brightness, out of 255, between any two blocks of 25 by 25 of the
- * stage, as the driver draws it and as the screen shows it.
+ * stage, as the driver draws it and as the screen shows it, turned back if it stands upright.
  */
 async function worstBlockDifference(pngs) {
   const [expected, shown] = await Promise.all(pngs.map(
       (png) => createImageBitmap(new Blob([Uint8Array.from(atob(png), (c) => c.charCodeAt(0))]))));
   const blocksOf = (image) => {
     const pen = new OffscreenCanvas(1400, 700).getContext('2d');
-    pen.drawImage(image, 0, 0, 1400, 700);
+    const { width, height } = image;
+    if (height > width) pen.setTransform(0, -700 / width, 1400 / height, 0, 0, 700);
+    else pen.setTransform(1400 / width, 0, 0, 700 / height, 0, 0);
+    pen.drawImage(image, 0, 0);
     const blocks = new Array(56 * 28).fill(0);
     const { data } = pen.getImageData(0, 0, 1400, 700);
     for (let pixel = 0; pixel < 1400 * 700; ++pixel) {

@@ -1,4 +1,6 @@
-// Where the stage lies on the page: stretched over it.
+// Where the stage lies on the page: stretched over it, and a quarter turn clockwise while the page is taller than
+// wide, so as to fill the screen the long way. It then reads the right way up with the phone turned onto its left
+// side, which is the landscape that phones take first.
 
 export const stage = { width: 1400, height: 700 };
 
@@ -8,7 +10,9 @@ const sharpest = { width: 1.5 * stage.width, height: 1.5 * stage.height };
 export class Frame {
   /** The page's size and pixels to a unit of it. */
   constructor(width, height, density) {
-    [this.width, this.height] = [width, height];
+    this.turned = height > width;
+    // The stage's size on the page, along its own width and height.
+    [this.width, this.height] = this.turned ? [height, width] : [width, height];
     this.pixels = {
       width: Math.round(Math.min(this.width * density, sharpest.width)),
       height: Math.round(Math.min(this.height * density, sharpest.height)),
@@ -24,14 +28,24 @@ export class Frame {
     return JSON.stringify(this) === JSON.stringify(other);
   }
 
-  /** Lays a canvas over the page, giving it the pixels that it needs. A canvas that changes its size is cleared. */
+  /** Lays an element over the page the way the stage lies. */
+  lay(element) {
+    Object.assign(element.style, {
+      width: `${this.width}px`,
+      height: `${this.height}px`,
+      transform: this.turned ? `translateX(${this.height}px) rotate(90deg)` : 'none',
+    });
+  }
+
+  /** Lays a canvas, giving it the pixels that it needs. A canvas that changes its size is cleared. */
   place(canvas) {
-    Object.assign(canvas.style, { width: `${this.width}px`, height: `${this.height}px` });
+    this.lay(canvas);
     if (canvas.width !== this.pixels.width || canvas.height !== this.pixels.height) Object.assign(canvas, this.pixels);
   }
 
   /** The point of the stage under a point of the page. */
   toStage(x, y) {
-    return [x * stage.width / this.width, y * stage.height / this.height];
+    const [along, down] = this.turned ? [y, this.height - x] : [x, y];
+    return [along * stage.width / this.width, down * stage.height / this.height];
   }
 }

@@ -1,6 +1,7 @@
 // Downloads the game and runs its core: time and touches go in, draw lists come out. The rules are all in the core.
 
 import { Device } from './device.js';
+import { Frame } from './frame.js';
 import { listenForTouches } from './touch.js';
 import { Screen } from './screen.js';
 
@@ -70,6 +71,11 @@ async function load() {
   }
   if (!core._packageComplete()) throw new Error('the package is cut short');
 }
+
+// The notice lies as the stage does, to be read the same way up.
+const layNotice = () => Frame.ofPage().lay(notice);
+layNotice();
+addEventListener('resize', layNotice);
 
 listenForTouches(canvas, (x, y) => screen.toStage(x, y), turn, device);
 

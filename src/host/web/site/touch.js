@@ -28,6 +28,8 @@ export function listenForTouches(canvas, toStage, turn, device) {
   });
   canvas.addEventListener('pointercancel', (event) => event.pointerId === finger && cancel());
   document.addEventListener('visibilitychange', () => document.hidden && cancel());
+  // Once the page changes its shape, the stage lies elsewhere under the finger.
+  addEventListener('resize', () => finger !== null && cancel());
 
   // Apple's browser zooms and shows its magnifier whatever the style says.
   for (const gesture of ['contextmenu', 'gesturestart', 'dblclick']) {

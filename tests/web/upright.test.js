@@ -1,0 +1,77 @@
+// A phone held upright: the stage is drawn a quarter turn round, and the page may change its shape at any time.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { test } from 'node:test';
+
+import { onItsSide, openPhone, root, Twin, upright } from './phone.js';
+
+/** The canvas's size, and a digest of what it holds. */
+const canvasPixels = (page) => page.evaluate(async () => {
+  const canvas = document.querySelector('canvas');
+  const { width, height } = canvas;
+  const { data } = canvas.getContext('2d').getImageData(0, 0, width, height);
+  const digest = [...new Uint8Array(await crypto.subtle.digest('SHA-256', data))];
+  return { width, height, digest: digest.map((byte) => byte.toString(16).padStart(2, '0')).join('') };
+});
+
+/** Checks that the canvas holds what painting it all anew does, which a change of the page's shape brings about. */
+async function paintedAsAWhole(phone, twin, name) {
+  await twin.agree(name);
+  const painted = await canvasPixels(phone.page);
+  const { width, height } = phone.size;
+  await phone.resize({ width: width + 1, height });
+  const laidAnew = (wider) => document.querySelector('canvas').getBoundingClientRect().width === wider;
+  await phone.page.waitForFunction(laidAnew, width + 1);
+  assert.equal((await canvasPixels(phone.page)).digest, painted.digest);
+}
+
+test('a level is played by touch on a phone held upright, and turned wide in the middle of a drag', async (t) => {
+  const phone = await openPhone(t, { size: upright });
+  const twin = new Twin(t, phone);
+  await twin.ask('wait 2700');
+  await twin.agree('turned-title');
+
+  const lines = readFileSync(`${root}tests/walkthroughs/level3.txt`, 'utf8').split('\n');
+  const secondDrag = lines.indexOf('down 727 278');
+  await twin.run(...lines.slice(lines.indexOf('tap play_btn'), secondDrag));
+  await twin.agree('turned-pointer-dragged');
+
+  // Half way through the next drag, the page turns wide. The pointer stays where the finger had taken it, and the
+  // finger moves it no more: the driver's finger is simply lifted there.
+  await twin.run('down 727 278', 'move 640 428');
+  await phone.resize(onItsSide);
+  await twin.ask('up 640 428');
+  await phone.touch('touchMove', [467, 428]);
+  await phone.touch('touchEnd');
+  await twin.agree('pointer-left-half-way');
+  const { width, height } = await canvasPixels(phone.page);
+  assert.deepEqual([width, height], [2100, 1050]);
+
+  await twin.run('down 640 428', 'move 467 428', 'up 467 428');
+
+  // The page stands upright again while the cupboard's key turns.
+  const keyTurned = lines.indexOf('tap self_mc') + 1;
+  await twin.run(...lines.slice(secondDrag + 3, keyTurned));
+  await phone.resize(upright);
+  await twin.run(lines[keyTurned]);
+  await twin.agree('turned-again');
+  const door = lines.indexOf('# The door.');
+  await twin.run(...lines.slice(keyTurned + 1, door));
+
+  // Since the page last changed its shape, only what changed has been painted, from one view and panel to another
+  // and in the strip.
+  await paintedAsAWhole(phone, twin, 'turned-before-the-door');
+
+  await twin.run(...lines.slice(door));
+  await twin.agree('turned-level-select');
+  assert.deepEqual(phone.complaints, []);
+});
+
+test('a panel that slides in under the strip is painted only where it moves, as if painted anew', async (t) => {
+  const phone = await openPhone(t);
+  const twin = new Twin(t, phone);
+  const lines = readFileSync(`${root}tests/walkthroughs/level1.txt`, 'utf8').split('\n');
+  await twin.run(...lines.slice(0, lines.indexOf('tap obj1') + 2));
+  await paintedAsAWhole(phone, twin, 'panel-slid-in');
+});
