@@ -104,6 +104,7 @@ void Inventory::turnTo(std::size_t page) {
         return;
     }
     const bool ahead = page > scount1_ && page >= 2;
+    // A step to or from the fourth page on leaves an overrunning arrow as it was; a step back to the second lights it.
     const bool overrun =
         rules_.overruns && (std::max(page, scount1_) >= 3 ? nextEnabled() : page == 1 && scount1_ == 2);
     scount1_ = page;
