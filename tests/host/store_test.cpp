@@ -83,6 +83,29 @@ TEST(Store, DraftsOfSavesKilledHalfWayAreClearedAtTheNextStart) {
     EXPECT_EQ(left, others);
 }
 
+TEST(Store, WhatStandsAtTheDraftsNameIsNeverWrittenThrough) {
+    const TempFolder folder;
+    const TempFolder elsewhere;
+    elsewhere.write("mine.txt", "mine");
+    const std::filesystem::path draft = folder.path / ("Pellix.json.new" + std::to_string(getpid()));
+    std::filesystem::create_symlink(elsewhere.path / "mine.txt", draft);
+    Store store = storeIn(folder);
+    store.set("score", 1);
+    store.flush();
+    EXPECT_EQ(readFile(elsewhere.path / "mine.txt"), "mine");
+    EXPECT_EQ(storeIn(folder).get("score"), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
+
+    // A draft that cannot be made anew gives the save up.
+    std::filesystem::create_directories(draft / "full");
+    store.set("score", 2);
+    testing::internal::CaptureStderr();
+    store.flush();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("were not saved"));
+    EXPECT_EQ(storeIn(folder).get("score"), 1);
+    EXPECT_TRUE(std::filesystem::exists(draft / "full"));
+}
+
 TEST(Store, AFullDiskLeavesTheEarlierContents) {
     const TempFolder folder;
     folder.write("Pellix.json", R"({"score": 1})");

@@ -53,7 +53,10 @@ std::string readFile(const fs::path& path, std::uintmax_t limit) {
 
 void replaceFile(const fs::path& path, std::string_view bytes, Sync sync) {
     const fs::path draft = path.string() + draftSuffix(getpid());
-    std::FILE* file = std::fopen(draft.c_str(), "wb");
+    // The draft is made anew and only if nothing stands at its name, so that a link left there is never written
+    // through to wherever it points.
+    unlink(draft.c_str());
+    std::FILE* file = std::fopen(draft.c_str(), "wbx");
     if (file == nullptr) {
         fail(errno, "cannot write", path);
     }
