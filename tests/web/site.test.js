@@ -141,6 +141,31 @@ test('a store that could not be read is not written over', async (t) => {
   assert.equal(after, stored);
 });
 
+test('a storage that finds text under every name is left as it is, and not written', async (t) => {
+  const phone = await openPhone(t, {
+    before: () => {
+      localStorage.Pellix = 'not a store';
+      window.changes = [];
+      Storage.prototype.getItem = () => 'x';
+      for (const method of ['setItem', 'removeItem', 'clear']) {
+        Storage.prototype[method] = (...args) => changes.push([method, ...args]);
+      }
+    },
+  });
+  await atTitle(t, phone);
+  const [changes, left] = await phone.page.evaluate(async () => {
+    // The game writes its store only at a level's end, which the same device would have refused.
+    const { Device } = await import('./device.js');
+    const device = new Device(() => {});
+    device.setAside('Pellix');
+    device.write('Pellix', '{}');
+    return [window.changes, { ...localStorage }];
+  });
+  assert.deepEqual(changes, []);
+  assert.deepEqual(left, { Pellix: 'not a store' });
+  assert.deepEqual(phone.complaints, []);
+});
+
 test('the game plays without storage, wake lock, full screen or sound', async (t) => {
   const phone = await openPhone(t, {
     before: () => {

@@ -12,6 +12,10 @@ function attempt(action, otherwise = null) {
   }
 }
 
+// The game sets a store aside only when it finds it damaged as it starts, and writes none that is, so each one stands
+// for a start after the browser's storage was spoilt from outside. Reading this many names takes a millisecond or two.
+const mostSetAside = 1000;
+
 export class Device {
   #music = new Music();
   #onQuit;
@@ -49,13 +53,17 @@ export class Device {
 
   write(name, text) { attempt(() => this.#mayWrite && localStorage.setItem(name, text)); }
 
+  /** A store with no free name to be set aside under is left where it is, and not written either. */
   setAside(name) {
     this.#mayWrite = attempt(() => {
-      let number = 1;
-      while (localStorage.getItem(`${name}.damaged${number}`) !== null) ++number;
-      localStorage.setItem(`${name}.damaged${number}`, localStorage.getItem(name));
-      localStorage.removeItem(name);
-      return true;
+      for (let number = 1; number <= mostSetAside; ++number) {
+        const aside = `${name}.damaged${number}`;
+        if (localStorage.getItem(aside) !== null) continue;
+        localStorage.setItem(aside, localStorage.getItem(name));
+        localStorage.removeItem(name);
+        return true;
+      }
+      return false;
     }, false);
   }
 
