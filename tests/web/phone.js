@@ -10,17 +10,18 @@ import { chromium } from 'playwright-core';
 
 export const root = fileURLToPath(new URL('../../', import.meta.url));
 export const site = process.env.PELLIX_SITE ?? `${root}build/web/site/`;  // a folder that ends in a slash
-const shots = `${root}build/web/shots/`;
+export const shots = `${root}build/web/shots/`;
 export const onItsSide = { width: 844, height: 390 };
 export const upright = { width: 390, height: 844 };
 const density = 3;
 const types = { html: 'text/html', js: 'text/javascript', wasm: 'application/wasm' };
 
 /**
- * `serve(file, bytes, response)` may answer a request its own way, and then returns true. The phone's `touch` takes
- * points of the stage and touches where they are drawn: on a page taller than wide, a quarter turn clockwise.
+ * `serve(file, bytes, response)` may answer a request its own way, and then returns true. The page is opened once it
+ * has loaded, or at the moment named by `waitUntil` as the browser names it. The phone's `touch` takes points of the
+ * stage and touches where they are drawn: on a page taller than wide, a quarter turn clockwise.
  */
-export async function openPhone(test, { serve, before, size = onItsSide } = {}) {
+export async function openPhone(test, { serve, before, size = onItsSide, waitUntil = 'load' } = {}) {
   const server = createServer((request, response) => {
     const file = request.url.replace('/some/where/', '') || 'index.html';
     const bytes = readFileSync(site + file);
@@ -48,7 +49,7 @@ export async function openPhone(test, { serve, before, size = onItsSide } = {}) 
   page.on('pageerror', (error) => complaints.push(error.message));
   page.on('request', (request) => request.url().startsWith(address) || complaints.push(`fetched ${request.url()}`));
   if (before) await page.addInitScript(before);
-  await page.goto(address);
+  await page.goto(address, { waitUntil });
 
   const session = await context.newCDPSession(page);
   const phone = { page, complaints, size };

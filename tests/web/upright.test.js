@@ -1,10 +1,10 @@
 // A phone held upright: the stage is drawn a quarter turn round, and the page may change its shape at any time.
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
-import { onItsSide, openPhone, root, Twin, upright } from './phone.js';
+import { onItsSide, openPhone, root, shots, Twin, upright } from './phone.js';
 
 /** The canvas's size, and a digest of what it holds. */
 const canvasPixels = (page) => page.evaluate(async () => {
@@ -75,3 +75,53 @@ test('a panel that slides in under the strip is painted only where it moves, as 
   await twin.run(...lines.slice(0, lines.indexOf('tap obj1') + 2));
   await paintedAsAWhole(phone, twin, 'panel-slid-in');
 });
+
+/** The notice as it lies on the page: its box, and where its text stands and which way it reads. */
+const noticeLaid = (page) => page.evaluate(() => {
+  const notice = document.getElementById('notice');
+  const { width, height, transform } = getComputedStyle(notice);
+  const text = document.createRange();
+  text.selectNodeContents(notice);
+  const box = text.getBoundingClientRect();
+  return {
+    width, height, transform,
+    centre: [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)],
+    readsDown: box.height > box.width,
+  };
+});
+
+/** As the stage lies: a quarter turn clockwise on a page strictly taller than wide. */
+const laidAsTheStage = ({ width, height }) => ({
+  ...height > width
+    ? { width: `${height}px`, height: `${width}px`, transform: `matrix(0, 1, -1, 0, ${width}, 0)` }
+    : { width: `${width}px`, height: `${height}px`, transform: 'none' },
+  centre: [width / 2, height / 2],
+  readsDown: height > width,
+});
+
+const held = (bytes, response, late) => late.push(() => response.end(bytes));
+const missing = (bytes, response) => response.writeHead(404).end();
+for (const [name, size, text, answer] of [
+  ['late', upright, 'Lighting the lamps', held],
+  ['missing', upright, 'could not be loaded', missing],
+  ['missing-square', { width: 600, height: 600 }, 'could not be loaded', missing],
+]) {
+  test(`the notice lies as the stage does before the page's script has run: ${name}`, async (t) => {
+    const late = [];
+    const { page } = await openPhone(t, {
+      size, waitUntil: 'commit', serve: (file, ...rest) => file === 'main.js' && answer(...rest, late),
+    });
+    await page.locator('#notice', { hasText: text }).waitFor();
+    assert.equal(await page.locator('#notice').getAttribute('style'), null);  // the script has not laid it
+    const laid = await noticeLaid(page);
+    assert.deepEqual(laid, laidAsTheStage(size));
+    mkdirSync(shots, { recursive: true });
+    await page.screenshot({ path: `${shots}notice-${name}.png` });
+
+    // The script, once it comes, lays it just so.
+    late.forEach((arrive) => arrive());
+    if (!late.length) return;
+    await page.waitForFunction(() => document.getElementById('notice').style.transform);
+    assert.deepEqual(await noticeLaid(page), laid);
+  });
+}
