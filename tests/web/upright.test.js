@@ -76,6 +76,49 @@ test('a panel that slides in under the strip is painted only where it moves, as 
   await paintedAsAWhole(phone, twin, 'panel-slid-in');
 });
 
+test('a page that turns while the pictures of a view are decoded has them painted as it lies by then', async (t) => {
+  const phone = await openPhone(t, {
+    before: () => {
+      // Decodes wait while `held` is a list, and each paint notes how the canvas lies over the page.
+      window.held = null;
+      const decode = createImageBitmap;
+      window.createImageBitmap = (...args) => {
+        const bitmap = decode(...args);
+        return held ? new Promise((done) => held.push(() => done(bitmap))) : bitmap;
+      };
+      window.paints = [];
+      const drawImage = CanvasRenderingContext2D.prototype.drawImage;
+      CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+        if (this.canvas === document.querySelector('canvas')) {
+          const { width, height } = this.canvas.getBoundingClientRect();
+          const { clientWidth, clientHeight } = document.documentElement;
+          const turned = this.canvas.style.transform !== 'none';
+          paints.push({ page: [clientWidth, clientHeight], canvas: [width, height], turned });
+        }
+        return drawImage.apply(this, args);
+      };
+    },
+  });
+  const twin = new Twin(t, phone);
+  await twin.run('wait 2700', 'tap play_btn', 'tap levl1');
+  await twin.agree('first-view');
+  await phone.page.evaluate(() => { window.held = []; });
+  await twin.run('tap hit2');
+  await phone.page.waitForFunction(() => held.length > 0);
+  await phone.resize(upright);
+  await phone.page.evaluate(() => {
+    paints.length = 0;
+    const decodes = held;
+    held = null;
+    decodes.forEach((decoded) => decoded());
+  });
+  await twin.agree('turned-while-decoding');
+  const paints = await phone.page.evaluate(() => paints);
+  assert.ok(paints.length > 0);
+  const { width, height } = upright;
+  for (const paint of paints) assert.deepEqual(paint, { page: [width, height], canvas: [width, height], turned: true });
+});
+
 /** The notice as it lies on the page: its box, and where its text stands and which way it reads. */
 const noticeLaid = (page) => page.evaluate(() => {
   const notice = document.getElementById('notice');

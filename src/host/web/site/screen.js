@@ -43,7 +43,8 @@ export class Screen {
 
   /**
    * Paints at the next frame. Once the page has changed its shape, the canvas is laid anew and painted whole, in the
-   * same frame, so that no picture is shown stretched from the old size.
+   * same frame, so that no picture is shown stretched from the old size. A shape that changes while the pictures are
+   * decoded leaves the paint to the next frame, laid for the page as it is then.
    */
   async #redraw() {
     this.#due = true;
@@ -62,6 +63,10 @@ export class Screen {
         const order = this.#orderAt(this.#core._paintOrder(width, height, cleared) / Float64Array.BYTES_PER_ELEMENT);
         if (!order) continue;
         const images = await Promise.all(order.sprites.map((it) => this.#pictureOf(it)));
+        if (!Frame.ofPage().sameAs(frame)) {
+          this.#cleared = this.#due = true;
+          continue;
+        }
         frame.place(this.#canvas);
         this.#frame = frame;
         this.#paint(order, images);
