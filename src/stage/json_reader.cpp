@@ -1,52 +1,80 @@
 #include "stage/json_reader.h"
 
+#include <vector>
+
 namespace pellix {
 namespace {
 
 using Json = nlohmann::json;
 
-/// Builds the value as the library's own reader does, but stops as soon as the nesting goes too deep, before the
-/// reader recurses any further.
-class ShallowReader {
+/// Builds the value from the reader's events, and stops as soon as it nests too deep, before the reader goes any
+/// further.
+class Builder final : public Json::json_sax_t {
 public:
-    ShallowReader(Json& value, int depth) : dom_(value, false), room_(depth) {}
+    explicit Builder(int depth) : depth_(static_cast<std::size_t>(depth)) {}
 
-    bool null() { return dom_.null(); }
-    bool boolean(bool value) { return dom_.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t& text) { return dom_.number_float(value, text); }
-    bool string(Json::string_t& value) { return dom_.string(value); }
-    bool binary(Json::binary_t& value) { return dom_.binary(value); }
-    bool key(Json::string_t& value) { return dom_.key(value); }
-    bool start_object(std::size_t size) { return --room_ >= 0 && dom_.start_object(size); }
-    bool start_array(std::size_t size) { return --room_ >= 0 && dom_.start_array(size); }
-    bool end_object() {
-        ++room_;
-        return dom_.end_object();
+    Json& value() { return value_; }
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_integer(number_integer_t value) override { return add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return add(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return add(value); }
+    bool string(string_t& value) override { return add(std::move(value)); }
+    bool binary(binary_t& value) override { return add(std::move(value)); }
+    bool key(string_t& value) override {
+        key_ = std::move(value);
+        return true;
     }
-    bool end_array() {
-        ++room_;
-        return dom_.end_array();
-    }
-    template <class Error>
-    bool parse_error(std::size_t at, const std::string& token, const Error& error) {
-        return dom_.parse_error(at, token, error);
+    bool start_object(std::size_t /*size*/) override { return open(Json::object()); }
+    bool start_array(std::size_t /*size*/) override { return open(Json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t /*at*/, const std::string& /*token*/, const Json::exception& /*error*/) override {
+        return false;
     }
 
 private:
-    nlohmann::detail::json_sax_dom_parser<Json> dom_;
-    int room_;
+    /// Puts the value where the reader stands: in the innermost open array or object, or else at the top.
+    Json& place(Json value) {
+        if (open_.empty()) {
+            return value_ = std::move(value);
+        }
+        Json& into = *open_.back();
+        if (into.is_array()) {
+            into.push_back(std::move(value));
+            return into.back();
+        }
+        return into[key_] = std::move(value);
+    }
+
+    bool add(Json value) {
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(Json container) {
+        if (open_.size() == depth_) {
+            return false;
+        }
+        open_.push_back(&place(std::move(container)));
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    std::size_t depth_;
+    Json value_;
+    std::vector<Json*> open_;  ///< the arrays and objects that are being read, the innermost last
+    std::string key_;          ///< of the next value in the innermost object
 };
 
 std::optional<Json> read(std::string_view bytes, Json::input_format_t format, int depth) {
-    Json value;
-    ShallowReader reader(value, depth);
-    try {
-        return Json::sax_parse(bytes, &reader, format) ? std::optional(std::move(value)) : std::nullopt;
-    } catch (const Json::exception&) {  // an array longer than any that memory could hold
-        return std::nullopt;
-    }
+    Builder builder(depth);
+    return Json::sax_parse(bytes, &builder, format) ? std::optional(std::move(builder.value())) : std::nullopt;
 }
 
 }  // namespace
