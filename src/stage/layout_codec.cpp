@@ -1,5 +1,8 @@
 #include "stage/layout_codec.h"
 
+#include <cmath>
+#include <limits>
+
 #include "stage/json_reader.h"
 
 namespace pellix {
@@ -9,13 +12,52 @@ using Json = nlohmann::json;
 
 constexpr int deepestLayout = 128;  // the baker's deepest clip tree is 19 deep
 constexpr std::size_t clipFields = 11;
+constexpr int lastKind = static_cast<int>(Part::Kind::clip);
+
+// Far beyond the baker's farthest coordinate, which lies some 14,000 from its clip's origin, yet near enough that
+// whatever is drawn there still has a size in whole pixels.
+constexpr double farthest = 1e6;
 
 /// Thrown for sound MessagePack that is no clip tree.
 struct NotAClip {};
 
+/// The array, which has `count` elements unless that is none.
+const Json& arrayOf(const Json& json, std::optional<std::size_t> count = std::nullopt) {
+    if (!json.is_array() || (count && json.size() != *count)) {
+        throw NotAClip{};
+    }
+    return json;
+}
+
+/// An integer from `least` to `most`.
+int whole(const Json& json, int least, int most) {
+    // An unsigned integer is compared as such first, since one above the largest signed one would read as negative.
+    if (json.is_number_unsigned() ? json.get<std::uint64_t>() > static_cast<std::uint64_t>(most)
+                                  : !json.is_number_integer()) {
+        throw NotAClip{};
+    }
+    const auto value = json.get<std::int64_t>();
+    if (value < least || value > most) {
+        throw NotAClip{};
+    }
+    return static_cast<int>(value);
+}
+
+/// A finite number, no farther from zero than any place.
+double real(const Json& json) {
+    const double value = json.is_number() ? json.get<double>() : std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(value) || std::abs(value) > farthest) {
+        throw NotAClip{};
+    }
+    return value;
+}
+
 Json encode(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
-Rect decodeRect(const Json& json) { return {json.at(0), json.at(1), json.at(2), json.at(3)}; }
+Rect decodeRect(const Json& json) {
+    const Json& r = arrayOf(json, 4);
+    return {real(r[0]), real(r[1]), real(r[2]), real(r[3])};
+}
 
 Json encode(const Font& font) {
     Json glyphs = Json::array();
@@ -23,14 +65,6 @@ Json encode(const Font& font) {
         glyphs.push_back({character, glyph.picture, encode(glyph.box), glyph.advance});
     }
     return {font.anchor, glyphs};
-}
-
-Font decodeFont(const Json& json) {
-    Font font{.anchor = json.at(0)};
-    for (const Json& glyph : json.at(1)) {
-        font.glyphs[glyph.at(0).get<char>()] = {glyph.at(1), decodeRect(glyph.at(2)), glyph.at(3)};
-    }
-    return font;
 }
 
 Json encode(const ClipLayout& clip) {
@@ -52,37 +86,79 @@ Json encode(const ClipLayout& clip) {
             parts};
 }
 
-ClipLayout decodeClip(const Json& json) {
-    if (!json.is_array() || json.size() != clipFields) {
-        throw NotAClip{};
-    }
-    auto field = json.begin();
-    ClipLayout clip;
-    (field++)->get_to(clip.name);
-    (field++)->get_to(clip.position.x);
-    (field++)->get_to(clip.position.y);
-    (field++)->get_to(clip.rotation);
-    (field++)->get_to(clip.visible);
-    (field++)->get_to(clip.blocks);
-    (field++)->get_to(clip.frameCount);
-    (field++)->get_to(clip.labels);
-    if (const Json& window = *field++; !window.is_null()) {
-        clip.window = decodeRect(window);
-    }
-    if (const Json& font = *field++; !font.is_null()) {
-        clip.font = decodeFont(font);
-    }
-    for (const Json& entry : *field) {
-        Part part{.kind = entry.at(0), .frames = entry.at(1), .picture = entry.at(2)};
-        if (part.kind == Part::Kind::clip) {
-            part.clip = decodeClip(entry.at(3));
-        } else {
-            part.box = decodeRect(entry.at(3));
+/// Reads a clip tree.
+class Decoder {
+public:
+    explicit Decoder(const std::function<bool(PictureId)>& isPicture) : isPicture_(isPicture) {}
+
+    ClipLayout clip(const Json& json) {
+        const Json& field = arrayOf(json, clipFields);
+        ClipLayout clip{.name = field[0].get<std::string>(),
+                        .position = {real(field[1]), real(field[2])},
+                        .rotation = real(field[3]),
+                        .visible = field[4].get<bool>(),
+                        .blocks = field[5].get<bool>(),
+                        .frameCount = whole(field[6], 1, mostFrames)};
+        if (!field[7].is_object()) {
+            throw NotAClip{};
         }
-        clip.parts.push_back(std::move(part));
+        for (const auto& label : field[7].items()) {
+            clip.labels.emplace(label.key(), whole(label.value(), 1, clip.frameCount));
+        }
+        if (!field[8].is_null()) {
+            clip.window = decodeRect(field[8]);
+        }
+        if (!field[9].is_null()) {
+            clip.font = font(field[9]);
+        }
+        for (const Json& part : arrayOf(field[10])) {
+            clip.parts.push_back(this->part(part));
+        }
+        return clip;
     }
-    return clip;
-}
+
+private:
+    Part part(const Json& json) {
+        const Json& field = arrayOf(json, 4);
+        if (!field[1].is_number_unsigned()) {
+            throw NotAClip{};
+        }
+        Part part{.kind = static_cast<Part::Kind>(whole(field[0], 0, lastKind)),
+                  .frames = field[1].get<FrameSet>(),
+                  .picture = pictureOrNone(field[2])};
+        if ((part.kind == Part::Kind::picture) != (part.picture >= 0)) {  // only a picture shows one
+            throw NotAClip{};
+        }
+        if (part.kind == Part::Kind::clip) {
+            part.clip = clip(field[3]);
+        } else {
+            part.box = decodeRect(field[3]);
+        }
+        return part;
+    }
+
+    Font font(const Json& json) const {
+        const Json& field = arrayOf(json, 2);
+        Font font{.anchor = real(field[0])};
+        for (const Json& glyph : arrayOf(field[1])) {
+            const Json& entry = arrayOf(glyph, 4);
+            const int character = whole(entry[0], std::numeric_limits<char>::min(), std::numeric_limits<char>::max());
+            font.glyphs[static_cast<char>(character)] = {pictureOrNone(entry[1]), decodeRect(entry[2]), real(entry[3])};
+        }
+        return font;
+    }
+
+    /// -1 for none, or else an entry of the package that is a picture.
+    PictureId pictureOrNone(const Json& json) const {
+        const PictureId picture = whole(json, -1, std::numeric_limits<PictureId>::max());
+        if (picture != -1 && !isPicture_(picture)) {
+            throw NotAClip{};
+        }
+        return picture;
+    }
+
+    const std::function<bool(PictureId)>& isPicture_;
+};
 
 }  // namespace
 
@@ -92,10 +168,10 @@ std::string encodeLayout(const ClipLayout& layout) {
     return bytes;
 }
 
-std::optional<ClipLayout> decodeLayout(std::string_view bytes) {
+std::optional<ClipLayout> decodeLayout(std::string_view bytes, const std::function<bool(PictureId)>& isPicture) {
     try {
         if (const std::optional<Json> json = readMessagePack(bytes, deepestLayout)) {
-            return decodeClip(*json);
+            return Decoder(isPicture).clip(*json);
         }
     } catch (const Json::exception&) {
     } catch (const NotAClip&) {

@@ -100,6 +100,7 @@ void Package::readIndex() {
                 return false;
             }
             names_.emplace(name, entry.get<int>());
+            named_.insert(entry.get<int>());
         }
         return names.is_object() && !entries_.empty();
     };
@@ -111,6 +112,7 @@ void Package::readIndex() {
     }
     entries_.clear();
     names_.clear();
+    named_.clear();
     throw PackageError("the package's index is damaged");
 }
 
@@ -127,6 +129,10 @@ void Package::checkArrivals() {
             throw PackageError("the package is damaged");
         }
     }
+}
+
+bool Package::isPicture(int entry) const {
+    return entry >= 0 && static_cast<std::size_t>(entry) < entries_.size() && !named_.contains(entry);
 }
 
 bool Package::has(std::string_view name) const {
@@ -152,7 +158,7 @@ std::string_view Package::entry(std::string_view name) const {
 const ClipLayout& Package::scene(std::string_view name) const {
     auto found = scenes_.find(name);
     if (found == scenes_.end()) {
-        std::optional<ClipLayout> layout = decodeLayout(entry(name));
+        std::optional<ClipLayout> layout = decodeLayout(entry(name), [this](PictureId id) { return isPicture(id); });
         if (!layout) {
             throw PackageError("the package's scene \"" + std::string(name) + "\" is damaged");
         }

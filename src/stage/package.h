@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,11 +54,14 @@ private:
 
     void readIndex();
     void checkArrivals();
+    /// Every entry that has no name is a picture, arrived or not.
+    bool isPicture(int entry) const;
 
     std::string bytes_;
     std::vector<Entry> entries_;
     std::size_t soundEntries_ = 0;
     Names names_;
+    std::set<int> named_;  ///< the entries that names stand for: the scenes and the music
     mutable std::map<std::string, ClipLayout, std::less<>> scenes_;
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "stage/layout_codec.h"
@@ -45,6 +46,18 @@ std::string messagePack(const Json& json) {
 
 /// One-element arrays inside each other, as MessagePack.
 std::string nested(std::size_t depth) { return std::string(depth, '\x91') + '\xc0'; }
+
+/// What reading the scene says, or "read", in a package where it is entry 0 and entry 1 is a picture.
+std::string sceneRefusal(const std::string& scene) {
+    try {
+        Package(Package::pack({scene, "a picture"}, {{"room", 0}})).scene("room");
+    } catch (const PackageError& error) {
+        return error.what();
+    }
+    return "read";
+}
+
+constexpr const char* damagedRoom = "the package's scene \"room\" is damaged";
 
 TEST(Package, EarlyEntriesCanBeUsedWhileTheRestArrive) {
     const std::string bytes = packed();
@@ -109,6 +122,47 @@ TEST(Package, ASceneThatChecksOutButIsNoClipTreeIsDamage) {
         }
     }
     EXPECT_EQ(Package(Package::pack({encodeLayout(room)}, {{"room", 0}})).scene("room").labels.at("open"), 2);
+}
+
+TEST(Package, ASceneWhoseNumbersMakeNoSenseIsDamage) {
+    const ClipLayout room{
+        .name = "room",
+        .frameCount = 2,
+        .labels = {{"open", 2}},
+        .window = Rect{0, 0, 10, 10},
+        .font = Font{.glyphs = {{'a', {1, {0, 0, 1, 1}, 1}}}},
+        .parts = {
+            {.picture = 1}, {.kind = Part::Kind::touchArea}, {.kind = Part::Kind::clip, .clip = {.name = "lid"}}}};
+    const Json sound = Json::from_msgpack(encodeLayout(room));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    // A clip is [name, x, y, rotation, visible, blocks, frame count, labels, window, font, parts], a font [anchor,
+    // glyphs], a glyph [character, picture, box, advance] and a part [kind, frames, picture, box or clip].
+    const std::vector<std::pair<std::string, std::vector<Json>>> nonsense{
+        {"/6", {0, 65, 2'147'483'647}},  // frame counts
+        {"/10/2/3/6", {0}},
+        {"/7/open", {0, 3}},  // the frames that a label and a part name
+        {"/10/0/1", {-1, 1.5}},
+        {"/1", {nan}},  // numbers that are not finite, or lie far beyond any place
+        {"/3", {infinity}},
+        {"/8/2", {nan}},
+        {"/9/0", {nan}},
+        {"/9/1/0/3", {infinity}},
+        {"/10/1/3/0", {1e300}},
+        {"/10/1/0", {3, -1}},  // the kind of a part, and a character
+        {"/9/1/0/0", {300}},
+        {"/10/0/2", {0, 2, -1}},  // pictures: the scene itself, past the last entry, none; one for a touch area
+        {"/10/1/2", {1}},
+        {"/9/1/0/1", {0}},
+    };
+    EXPECT_EQ(sceneRefusal(messagePack(sound)), "read");
+    for (const auto& [at, values] : nonsense) {
+        for (const Json& value : values) {
+            Json scene = sound;
+            scene[Json::json_pointer(at)] = value;
+            EXPECT_EQ(sceneRefusal(messagePack(scene)), damagedRoom) << at << " = " << value;
+        }
+    }
 }
 
 }  // namespace
