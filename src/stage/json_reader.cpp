@@ -1,5 +1,6 @@
 #include "stage/json_reader.h"
 
+#include <limits>
 #include <vector>
 
 namespace pellix {
@@ -7,11 +8,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Builds the value from the reader's events, and stops as soon as it nests too deep, before the reader goes any
-/// further.
+/// Builds the value from the reader's events, and stops as soon as it nests too deep or has too many values, before
+/// the reader goes any further.
 class Builder final : public Json::json_sax_t {
 public:
-    explicit Builder(int depth) : depth_(static_cast<std::size_t>(depth)) {}
+    Builder(int depth, std::size_t values) : depth_(static_cast<std::size_t>(depth)), values_(values) {}
 
     Json& value() { return value_; }
 
@@ -48,13 +49,25 @@ private:
         return into[key_] = std::move(value);
     }
 
+    /// Whether there is room for one more value, which then takes it up.
+    bool roomForOne() {
+        if (values_ == 0) {
+            return false;
+        }
+        --values_;
+        return true;
+    }
+
     bool add(Json value) {
+        if (!roomForOne()) {
+            return false;
+        }
         place(std::move(value));
         return true;
     }
 
     bool open(Json container) {
-        if (open_.size() == depth_) {
+        if (open_.size() == depth_ || !roomForOne()) {
             return false;
         }
         open_.push_back(&place(std::move(container)));
@@ -67,13 +80,14 @@ private:
     }
 
     std::size_t depth_;
+    std::size_t values_;  ///< how many more may come
     Json value_;
     std::vector<Json*> open_;  ///< the arrays and objects that are being read, the innermost last
     std::string key_;          ///< of the next value in the innermost object
 };
 
-std::optional<Json> read(std::string_view bytes, Json::input_format_t format, int depth) {
-    Builder builder(depth);
+std::optional<Json> read(std::string_view bytes, Json::input_format_t format, int depth, std::size_t values) {
+    Builder builder(depth, values);
     return Json::sax_parse(bytes, &builder, format) ? std::optional(std::move(builder.value())) : std::nullopt;
 }
 
@@ -81,11 +95,13 @@ std::optional<Json> read(std::string_view bytes, Json::input_format_t format, in
 
 std::optional<Json> readJson(std::string_view text, int depth) {
     // The text reader takes a NUL byte for the end of the text, which would hide whatever follows it.
-    return text.find('\0') == std::string_view::npos ? read(text, Json::input_format_t::json, depth) : std::nullopt;
+    return text.find('\0') == std::string_view::npos
+               ? read(text, Json::input_format_t::json, depth, std::numeric_limits<std::size_t>::max())
+               : std::nullopt;
 }
 
-std::optional<Json> readMessagePack(std::string_view bytes, int depth) {
-    return read(bytes, Json::input_format_t::msgpack, depth);
+std::optional<Json> readMessagePack(std::string_view bytes, int depth, std::size_t values) {
+    return read(bytes, Json::input_format_t::msgpack, depth, values);
 }
 
 }  // namespace pellix

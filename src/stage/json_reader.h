@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace pellix {
 // reading there. Nor do they give anything for bytes that are not sound or that go on after the value.
 
 std::optional<nlohmann::json> readJson(std::string_view text, int depth);
-std::optional<nlohmann::json> readMessagePack(std::string_view bytes, int depth);
+/// A byte of MessagePack can be a whole value, such as an empty object, which takes a hundred times as much memory once
+/// it is read: this reader also gives nothing for bytes of more than `values` values in all, and stops reading there.
+std::optional<nlohmann::json> readMessagePack(std::string_view bytes, int depth, std::size_t values);
 
 }  // namespace pellix

@@ -17,6 +17,11 @@ constexpr int lastKind = static_cast<int>(Part::Kind::clip);
 // Far beyond the baker's farthest coordinate, which lies some 14,000 from its clip's origin, yet near enough that
 // whatever is drawn there still has a size in whole pixels.
 constexpr double farthest = 1e6;
+// Some six times what the baker writes, whose largest scene has some 40,000 values and 3,000 parts. A package whose
+// every scene comes close to both, all of them read and kept, still takes a few hundred megabytes at most; and a clip
+// of that many parts still changes frames in a few hundredths of a second.
+constexpr std::size_t mostValues = std::size_t{1} << 18;
+constexpr std::size_t mostParts = std::size_t{1} << 14;
 
 /// Thrown for sound MessagePack that is no clip tree.
 struct NotAClip {};
@@ -86,7 +91,7 @@ Json encode(const ClipLayout& clip) {
             parts};
 }
 
-/// Reads a clip tree.
+/// Reads a clip tree, and counts its parts as it goes.
 class Decoder {
 public:
     explicit Decoder(const std::function<bool(PictureId)>& isPicture) : isPicture_(isPicture) {}
@@ -120,7 +125,7 @@ public:
 private:
     Part part(const Json& json) {
         const Json& field = arrayOf(json, 4);
-        if (!field[1].is_number_unsigned()) {
+        if (++parts_ > mostParts || !field[1].is_number_unsigned()) {
             throw NotAClip{};
         }
         Part part{.kind = static_cast<Part::Kind>(whole(field[0], 0, lastKind)),
@@ -158,6 +163,7 @@ private:
     }
 
     const std::function<bool(PictureId)>& isPicture_;
+    std::size_t parts_ = 0;  ///< in the whole tree so far
 };
 
 }  // namespace
@@ -170,7 +176,7 @@ std::string encodeLayout(const ClipLayout& layout) {
 
 std::optional<ClipLayout> decodeLayout(std::string_view bytes, const std::function<bool(PictureId)>& isPicture) {
     try {
-        if (const std::optional<Json> json = readMessagePack(bytes, deepestLayout)) {
+        if (const std::optional<Json> json = readMessagePack(bytes, deepestLayout, mostValues)) {
             return Decoder(isPicture).clip(*json);
         }
     } catch (const Json::exception&) {

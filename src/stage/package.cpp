@@ -10,7 +10,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int deepestIndex = 16;  // the baker's is 3 deep
+constexpr int deepestIndex = 16;                               // the baker's is 3 deep
+constexpr std::size_t mostIndexValues = std::size_t{1} << 17;  // the baker's has some 10,000
 
 struct Header {
     std::uint64_t magic = 0x0100'7869'6c6c'6550;  // "Pellix" and the format's version
@@ -84,6 +85,10 @@ void Package::readIndex() {
         throw PackageError("the package's index is damaged");
     }
     const auto readTable = [&](const Json& json) {  // false where the table does not hold together
+        // Only what the baker writes: the entries and the names, and nothing beside them.
+        if (json.size() != 2 || !json.at("entries").is_array()) {
+            return false;
+        }
         std::size_t begin = sizeof header + index.size();
         for (const Json& entry : json.at("entries")) {
             const Json& size = entry.at(0);
@@ -105,7 +110,8 @@ void Package::readIndex() {
         return names.is_object() && !entries_.empty();
     };
     try {
-        if (const std::optional<Json> json = readMessagePack(index, deepestIndex); json && readTable(*json)) {
+        if (const std::optional<Json> json = readMessagePack(index, deepestIndex, mostIndexValues);
+            json && readTable(*json)) {
             return;
         }
     } catch (const Json::exception&) {

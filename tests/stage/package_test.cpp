@@ -102,11 +102,20 @@ TEST(Package, AnIndexThatChecksOutButDoesNotHoldTogetherIsDamage) {
         messagePack({{"entries", {{5, 1, 2}}}, {"names", Json::object()}}),
         messagePack({{"entries", {{5, 1}}}, {"names", {{"one", 1}}}}),
         messagePack({{"entries", {{5, 1}}}, {"names", {0}}}),
+        messagePack({{"entries", {{5, 1}}}, {"names", {{"one", 0}}}, {"more", Json::object()}}),
+        messagePack({{"entries", Json::object({{"one", {5, 1}}})}, {"names", Json::object()}}),
     };
     for (std::size_t index = 0; index < indexes.size(); ++index) {
         EXPECT_THAT(refusal(withIndex(indexes[index])), HasSubstr("the package's index is damaged")) << index;
     }
     EXPECT_THAT(refusal(withIndex(messagePack(sound))), HasSubstr("cut short"));
+}
+
+TEST(Package, AnIndexOfFarMoreEntriesThanAnyPackageHasIsDamage) {
+    // The game's package has some 3,500 entries.
+    EXPECT_EQ(refusal(Package::pack(std::vector<std::string>(30'000), {})), "loaded");
+    EXPECT_THAT(refusal(Package::pack(std::vector<std::string>(50'000), {})),
+                HasSubstr("the package's index is damaged"));
 }
 
 TEST(Package, ASceneThatChecksOutButIsNoClipTreeIsDamage) {
@@ -162,6 +171,21 @@ TEST(Package, ASceneWhoseNumbersMakeNoSenseIsDamage) {
             scene[Json::json_pointer(at)] = value;
             EXPECT_EQ(sceneRefusal(messagePack(scene)), damagedRoom) << at << " = " << value;
         }
+    }
+}
+
+TEST(Package, ASceneOfFarMorePartsOrValuesThanAnySceneHasIsDamage) {
+    // The largest scene of the game has some 3,000 parts and 40,000 values.
+    const auto areas = [](std::size_t count) { return std::vector<Part>(count, {.kind = Part::Kind::touchArea}); };
+    ClipLayout nested{.name = "room", .parts = areas(10'000)};
+    nested.parts.push_back({.kind = Part::Kind::clip, .clip = {.name = "lid", .parts = areas(10'000)}});
+    Json repeated = Json::from_msgpack(encodeLayout({.name = "room", .font = Font{}}));
+    repeated[9][1] = Json::array_t(40'000, {'a', -1, {0, 0, 1, 1}, 1});  // one character, listed over and over
+
+    EXPECT_EQ(sceneRefusal(encodeLayout({.name = "room", .parts = areas(15'000)})), "read");
+    for (const std::string& scene :
+         {encodeLayout({.name = "room", .parts = areas(20'000)}), encodeLayout(nested), messagePack(repeated)}) {
+        EXPECT_EQ(sceneRefusal(scene), damagedRoom);
     }
 }
 
