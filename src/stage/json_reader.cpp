@@ -23,9 +23,9 @@ public:
     bool number_float(number_float_t value, const string_t& /*text*/) override { return add(value); }
     bool string(string_t& value) override { return add(std::move(value)); }
     bool binary(binary_t& value) override { return add(std::move(value)); }
-    bool key(string_t& value) override {
+    bool key(string_t& value) override {  // counted too, as a key takes as much room as a value
         key_ = std::move(value);
-        return true;
+        return roomForOne();
     }
     bool start_object(std::size_t /*size*/) override { return open(Json::object()); }
     bool start_array(std::size_t /*size*/) override { return open(Json::array()); }

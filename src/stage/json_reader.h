@@ -13,7 +13,8 @@ namespace pellix {
 
 std::optional<nlohmann::json> readJson(std::string_view text, int depth);
 /// A byte of MessagePack can be a whole value, such as an empty object, which takes a hundred times as much memory once
-/// it is read: this reader also gives nothing for bytes of more than `values` values in all, and stops reading there.
+/// it is read: this reader also gives nothing for bytes of more than `values` values and keys in all, and stops reading
+/// there.
 std::optional<nlohmann::json> readMessagePack(std::string_view bytes, int depth, std::size_t values);
 
 }  // namespace pellix

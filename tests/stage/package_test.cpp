@@ -181,10 +181,14 @@ TEST(Package, ASceneOfFarMorePartsOrValuesThanAnySceneHasIsDamage) {
     nested.parts.push_back({.kind = Part::Kind::clip, .clip = {.name = "lid", .parts = areas(10'000)}});
     Json repeated = Json::from_msgpack(encodeLayout({.name = "room", .font = Font{}}));
     repeated[9][1] = Json::array_t(40'000, {'a', -1, {0, 0, 1, 1}, 1});  // one character, listed over and over
+    ClipLayout labelled{.name = "room"};
+    for (int label = 0; label < 140'000; ++label) {
+        labelled.labels.emplace(std::to_string(label), 1);
+    }
 
     EXPECT_EQ(sceneRefusal(encodeLayout({.name = "room", .parts = areas(15'000)})), "read");
-    for (const std::string& scene :
-         {encodeLayout({.name = "room", .parts = areas(20'000)}), encodeLayout(nested), messagePack(repeated)}) {
+    for (const std::string& scene : {encodeLayout({.name = "room", .parts = areas(20'000)}), encodeLayout(nested),
+                                     messagePack(repeated), encodeLayout(labelled)}) {
         EXPECT_EQ(sceneRefusal(scene), damagedRoom);
     }
 }
