@@ -1,9 +1,32 @@
+#include "host/desktop/files.h"
 #include "support/play.h"
+#include "support/temp_folder.h"
+#include "support/webp.h"
 
 namespace pellix {
 namespace {
 
 using testing::HasSubstr;
+
+/// The game's package with all but its scenes replaced by this picture.
+Package withEveryPicture(const std::string& picture) {
+    const Package& game = gamePackage();
+    Package::Names scenes{{"shell", 0}};
+    for (int level = 1; level <= levelCount; ++level) {
+        scenes.emplace(numbered("level", level), 0);
+    }
+    std::vector<std::string> entries;
+    for (int entry = 0; game.has(entry); ++entry) {
+        entries.emplace_back(picture);
+        for (auto& [name, number] : scenes) {
+            if (game.entry(name).data() == game.entry(entry).data()) {
+                number = entry;
+                entries.back() = game.entry(entry);
+            }
+        }
+    }
+    return Package(Package::pack(entries, scenes));
+}
 
 TEST(Driver, ABadCommandGetsAnErrorAndTheDriverGoesOn) {
     Play play;
@@ -32,6 +55,22 @@ TEST(Driver, ABadCommandGetsAnErrorAndTheDriverGoesOn) {
     play.run("down 232 410; up 232 410; tap cont_mc.object2");
     EXPECT_THAT(driver.run("state").json, HasSubstr(R"("page":"addlevel","view":"s2","held":[2],"flags":["n2"])"));
     EXPECT_THAT(driver.run("get object2").json, HasSubstr(R"("frame":1,"visible":false)"));
+}
+
+TEST(Driver, APictureFoundDamagedWhenItIsFirstDrawnEndsTheDrive) {
+    const Package package = withEveryPicture(webpOf(largestPicture.width + 1, 1));
+    Player player(package);
+    Driver driver(player, package);
+    for (const std::string command : {"wait 2700", "tap play_btn", "tap levl1"}) {
+        ASSERT_TRUE(driver.run(command).ok) << command;
+    }
+    const TempFolder folder;
+    try {
+        driver.run("shot " + (folder.path / "s1.png").string());
+        ADD_FAILURE() << "the damaged picture was drawn";
+    } catch (const PackageError& error) {
+        EXPECT_THAT(failureLine("pellix-drive", error), HasSubstr("pellix.pack: the package is damaged"));
+    }
 }
 
 }  // namespace

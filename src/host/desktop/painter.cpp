@@ -50,7 +50,7 @@ Surface Painter::paint(const DrawList& list) {
 }
 
 void Painter::paint(const DrawList& list, const Surface& target, const std::vector<Repaint>& areas) {
-    pictures_.need(picturesOf(list));
+    pictures_.need(list);
     const Stretch stretch(target.width(), target.height());
     const Surface::Pen pen = target.pen();
     for (const Repaint& area : areas) {

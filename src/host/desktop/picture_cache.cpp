@@ -15,12 +15,12 @@ const std::uint8_t* dataOf(std::string_view webp) { return reinterpret_cast<cons
 
 }  // namespace
 
-std::pair<int, int> webpSize(std::string_view webp) {
-    std::pair<int, int> size;
-    if (WebPGetInfo(dataOf(webp), webp.size(), &size.first, &size.second) == 0) {
+PictureSize webpSize(std::string_view webp) {
+    PictureSize size;
+    if (WebPGetInfo(dataOf(webp), webp.size(), &size.width, &size.height) == 0) {
         throw PackageError("a picture is damaged");
     }
-    return size;
+    return checkedSize(size);
 }
 
 void decodeWebp(std::string_view webp, const Surface& into) {
@@ -79,8 +79,10 @@ const Surface* PictureCache::place(PictureId picture) {
     return &entries_.emplace(picture, std::move(entry)).first->second.surface;
 }
 
-void PictureCache::need(const std::vector<PictureId>& pictures) {
+void PictureCache::need(const DrawList& list) {
+    expectRoomFor(list, [this](PictureId picture) { return webpSize(package_.entry(picture)); });
     ++round_;
+    const std::vector<PictureId> pictures = picturesOf(list);
     std::set<PictureId> missing(pictures.begin(), pictures.end());
     std::erase_if(missing, [this](PictureId picture) { return want(picture); });
 

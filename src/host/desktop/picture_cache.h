@@ -7,6 +7,7 @@
 
 #include "host/desktop/surface.h"
 #include "stage/package.h"
+#include "stage/picture_size.h"
 
 namespace pellix {
 
@@ -38,8 +39,8 @@ std::optional<std::size_t> makeRoomIn(Entries& entries, std::size_t size, std::s
     }
 }
 
-/// Width and height. This and decodeWebp throw PackageError if the picture is damaged.
-std::pair<int, int> webpSize(std::string_view webp);
+/// The checked size (see picture_size.h). This and decodeWebp throw PackageError if the picture is damaged.
+PictureSize webpSize(std::string_view webp);
 void decodeWebp(std::string_view webp, const Surface& into);
 
 /// The package's pictures, decoded. They share one block of memory, because fresh memory from the system costs more
@@ -50,8 +51,9 @@ public:
 
     /// Claims the whole block now, so that no later picture has to wait for it.
     void warmUp();
-    /// Makes sure of these pictures, decoding side by side those that are missing.
-    void need(const std::vector<PictureId>& pictures);
+    /// Makes sure of the pictures that the list shows, decoding side by side those that are missing. Throws
+    /// PackageError before it decodes any if they claim more than a view may.
+    void need(const DrawList& list);
     /// Decodes the first missing one, unless that would push out one before it. False if nothing was done.
     bool prepareOneOf(const std::vector<PictureId>& pictures);
     /// One of those that `need` was given last.

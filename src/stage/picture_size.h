@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "stage/draw_list.h"
+
+namespace pellix {
+
+// A picture takes its pixels in memory however few bytes it has, so the hosts check what the pictures claim before
+// they decode them. A picture or a view that claims more than the game ever needs is damage.
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+
+    std::uint64_t pixels() const { return std::uint64_t(width) * std::uint64_t(height); }
+};
+
+/// Twice the stage each way at the pictures' density of 1.5 pixels to a unit. The largest pictures of the game are
+/// the stage at that density, 2100 by 1050, and a few pixels more.
+inline constexpr PictureSize largestPicture{4200, 2100};
+
+/// The pixels that the pictures on the stage at one time may claim in all, each counted once for every colour that it
+/// is shown in: 80 MB once decoded. The views of the game need up to 7 million, but a damaged scene could show dozens
+/// of the largest pictures at once.
+inline constexpr std::uint64_t mostPixelsOnStage = 20'000'000;
+
+/// The size, if a picture of the game can have it. Throws PackageError if not.
+PictureSize checkedSize(PictureSize claimed);
+
+/// Throws PackageError if the pictures that the list shows claim more than `mostPixelsOnStage` together. `sizeOf`
+/// gives the checked size of a picture.
+void expectRoomFor(const DrawList& list, const std::function<PictureSize(PictureId)>& sizeOf);
+
+/// The checked size that a WebP's header claims. The page's decoder tells no size before it has decoded the whole
+/// picture, so the web host reads the header itself, to refuse a picture before it is handed to the page. Throws
+/// PackageError if the bytes do not begin as a WebP.
+PictureSize webpHeaderSize(std::string_view webp);
+
+}  // namespace pellix

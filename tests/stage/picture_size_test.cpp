@@ -1,0 +1,96 @@
+#include "stage/picture_size.h"
+
+#include <webp/decode.h>
+
+#include "stage/package.h"
+#include "support/play.h"
+#include "support/webp.h"
+
+namespace pellix {
+namespace {
+
+using testing::HasSubstr;
+using namespace std::string_literals;
+
+/// What reading the header says: the size, or why it is refused.
+std::string readHeader(const std::string& webp) {
+    try {
+        const PictureSize size = webpHeaderSize(webp);
+        return std::to_string(size.width) + " by " + std::to_string(size.height);
+    } catch (const PackageError& error) {
+        return error.what();
+    }
+}
+
+TEST(PictureSize, TheHeaderGivesTheSizeOfEachKindOfWebp) {
+    const std::vector<std::tuple<WebpKind, std::string, int, int>> kinds{
+        {WebpKind::lossy, "VP8 ", 3, 5},
+        {WebpKind::lossyWithAlpha, "VP8X", 7, 2},
+        {WebpKind::lossless, "VP8L", 1, 1},
+        {WebpKind::lossless, "VP8L", largestPicture.width, 1},
+        {WebpKind::lossless, "VP8L", 1, largestPicture.height},
+    };
+    for (const auto& [kind, chunk, width, height] : kinds) {
+        const std::string webp = webpOf(width, height, kind);
+        ASSERT_EQ(webp.substr(12, 4), chunk);
+        EXPECT_EQ(readHeader(webp), std::to_string(width) + " by " + std::to_string(height)) << chunk;
+    }
+
+    // And it reads every picture of the game as the decoder does.
+    int pictures = 0;
+    for (int entry = 0; gamePackage().has(entry); ++entry) {
+        const std::string_view bytes = gamePackage().entry(entry);
+        int width = 0;
+        int height = 0;
+        if (WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height) != 0) {
+            ++pictures;
+            const PictureSize size = webpHeaderSize(bytes);
+            ASSERT_EQ(std::pair(size.width, size.height), std::pair(width, height)) << entry;
+        }
+    }
+    EXPECT_GT(pictures, 3000);
+}
+
+TEST(PictureSize, BytesThatAreNoWebpOrClaimMoreThanTheLargestPictureAreDamage) {
+    std::string vast = webpOf(7, 2, WebpKind::lossyWithAlpha);
+    vast.replace(24, 6, "\xfe\x3f\x00\xfe\x3f\x00", 6);  // the canvas, less one each way
+    std::string noWidth = webpOf(3, 5, WebpKind::lossy);
+    noWidth.replace(26, 2, "\x00\x00", 2);
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"", "a picture is damaged"},
+        {webpOf(3, 5).substr(0, 24), "a picture is damaged"},
+        {"RIFF\x1c\0\0\0WEBPVP8Z"s + std::string(20, '\0'), "a picture is damaged"},
+        {webpOf(3, 5, WebpKind::lossy).replace(23, 1, "\x9e"), "a picture is damaged"},
+        {vast, "the package is damaged: a picture claims 16383 by 16383 pixels"},
+        {noWidth, "claims 0 by 5"},
+        {webpOf(largestPicture.width + 1, 1), "claims 4201 by 1"},
+        {webpOf(1, largestPicture.height + 1), "claims 1 by 2101"},
+    };
+    for (const auto& [webp, reason] : refused) {
+        EXPECT_THAT(readHeader(webp), HasSubstr(reason)) << reason;
+    }
+}
+
+TEST(PictureSize, AViewMayClaimNoMoreThanTwoOfTheLargestPictures) {
+    // Pictures 1 to 3 are of the largest size.
+    const auto sizeOf = [](PictureId /*picture*/) { return largestPicture; };
+    const auto sprite = [](PictureId picture, std::optional<std::uint32_t> colour = std::nullopt) {
+        return Sprite{.picture = picture, .silhouette = colour};
+    };
+    const std::vector<DrawList> fit{{}, {sprite(1), sprite(2)}, {sprite(1), sprite(2), sprite(1), sprite(2)}};
+    for (const DrawList& list : fit) {
+        EXPECT_NO_THROW(expectRoomFor(list, sizeOf)) << list.size();
+    }
+    const std::vector<DrawList> tooMany{{sprite(1), sprite(2), sprite(3)}, {sprite(1), sprite(1, 0), sprite(1, 7)}};
+    for (const DrawList& list : tooMany) {
+        try {
+            expectRoomFor(list, sizeOf);
+            ADD_FAILURE() << "the pictures were let through";
+        } catch (const PackageError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("the package is damaged: the pictures of one view claim more than"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pellix
