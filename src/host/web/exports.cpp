@@ -17,6 +17,19 @@ Duration caughtUpTo{};
 DrawList latest;                  // the game's picture
 std::optional<DrawList> painted;  // what the canvas shows
 std::vector<double> order;        // how to paint it (see paintOrder)
+bool damaged = false;             // a fault of the package has stopped the game
+
+/// Does the game's part of a call from the page. A fault of the package is noted on its way out, so that the page
+/// can say that the game could not be loaded rather than that it has stopped.
+template <class Work>
+auto guarded(Work work) {
+    try {
+        return work();
+    } catch (const PackageError&) {
+        damaged = true;
+        throw;
+    }
+}
 
 }  // namespace
 
@@ -38,6 +51,9 @@ EMSCRIPTEN_KEEPALIVE bool appendToPackage(const char* bytes, std::size_t size, d
 
 EMSCRIPTEN_KEEPALIVE bool packageComplete() { return package.complete(); }
 
+/// True once a call has thrown for a fault of the package.
+EMSCRIPTEN_KEEPALIVE bool packageDamaged() { return damaged; }
+
 /// Null for a picture that has not arrived yet.
 EMSCRIPTEN_KEEPALIVE const char* pictureBytes(PictureId picture) {
     return package.has(picture) ? package.entry(picture).data() : nullptr;
@@ -51,19 +67,33 @@ EMSCRIPTEN_KEEPALIVE bool started() { return game.has_value(); }
 EMSCRIPTEN_KEEPALIVE void catchUp(double nowMs) {
     const Duration elapsed = std::max(std::chrono::round<Duration>(1ms * nowMs) - caughtUpTo, Duration{});
     caughtUpTo += elapsed;
-    game->stage.advance(elapsed);
+    guarded([=] { game->stage.advance(elapsed); });
 }
 
 /// How long the page may sleep; negative for ever.
 EMSCRIPTEN_KEEPALIVE double idleMs() { return 1.0 * game->stage.idleTime().value_or(-1ms) / 1ms; }
 
-EMSCRIPTEN_KEEPALIVE void press(double x, double y) { game->stage.press({x, y}); }
-EMSCRIPTEN_KEEPALIVE void move(double x, double y) { game->stage.move({x, y}); }
-EMSCRIPTEN_KEEPALIVE void release(double x, double y) { game->stage.release({x, y}); }
-EMSCRIPTEN_KEEPALIVE void cancelTouch() { game->stage.cancelTouch(); }
-EMSCRIPTEN_KEEPALIVE void backKey() { game->shell.handleKeys(); }
-EMSCRIPTEN_KEEPALIVE void activate() { game->shell.onActivate(); }
-EMSCRIPTEN_KEEPALIVE void deactivate() { game->shell.onDeactivate(); }
+EMSCRIPTEN_KEEPALIVE void press(double x, double y) {
+    guarded([=] { game->stage.press({x, y}); });
+}
+EMSCRIPTEN_KEEPALIVE void move(double x, double y) {
+    guarded([=] { game->stage.move({x, y}); });
+}
+EMSCRIPTEN_KEEPALIVE void release(double x, double y) {
+    guarded([=] { game->stage.release({x, y}); });
+}
+EMSCRIPTEN_KEEPALIVE void cancelTouch() {
+    guarded([] { game->stage.cancelTouch(); });
+}
+EMSCRIPTEN_KEEPALIVE void backKey() {
+    guarded([] { game->shell.handleKeys(); });
+}
+EMSCRIPTEN_KEEPALIVE void activate() {
+    guarded([] { game->shell.onActivate(); });
+}
+EMSCRIPTEN_KEEPALIVE void deactivate() {
+    guarded([] { game->shell.onDeactivate(); });
+}
 
 /// True if the game's picture has changed.
 EMSCRIPTEN_KEEPALIVE bool takeChanges() {

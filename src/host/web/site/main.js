@@ -6,6 +6,7 @@ import { listenForTouches } from './touch.js';
 import { Screen } from './screen.js';
 
 const stallMs = 30000;  // a download that brings nothing for this long has failed
+const notLoaded = 'Pellix could not be loaded. Please check your connection and reload the page.';
 const canvas = document.querySelector('canvas');
 const notice = document.getElementById('notice');
 const device = new Device(() => stop('Pellix has closed. Reload the page to play again.'));
@@ -23,6 +24,9 @@ function stop(message) {
   notice.hidden = false;
 }
 
+/** Stops with the message, but for a fault of the package, found at any time, with the notice of one found loading. */
+const fail = (message) => stop(core._packageDamaged() ? notLoaded : message);
+
 /** Brings the game up to now, lets `act` work on it, draws what has changed, and sleeps until the game is due. */
 function turn(act) {
   if (stopped || !core?._started()) return;
@@ -35,7 +39,7 @@ function turn(act) {
     const idle = core._idleMs();
     if (idle >= 0) timer = setTimeout(turn, Math.ceil(idle));
   } catch (error) {
-    stop('Pellix has stopped. Please reload the page.');
+    fail('Pellix has stopped. Please reload the page.');
     throw error;
   }
 }
@@ -57,7 +61,7 @@ async function load() {
   core = await createCore({ wasmBinary, device });
   screen = new Screen(canvas, core, {
     onDrawn: () => { notice.hidden = !stopped; },
-    onFailure: () => stop('This browser cannot show the pictures of Pellix.'),
+    onFailure: () => fail('This browser cannot show the pictures of Pellix.'),
   });
 
   const reader = (await download('pellix.pack')).body.getReader();
@@ -91,4 +95,4 @@ document.addEventListener('visibilitychange', () => {
   turn((game) => (document.hidden ? game._deactivate() : game._activate()));
 });
 
-load().catch(() => stop('Pellix could not be loaded. Please check your connection and reload the page.'));
+load().catch(() => stop(notLoaded));
