@@ -56,6 +56,15 @@ function reworked(pack, change) {
   return pack;
 }
 
+/** Makes a picture's header claim 16383 by 16383 pixels, and leaves what followed it. */
+function claimVastSize(picture) {
+  picture.write('VP8L', 12);
+  picture.writeUInt32LE(picture.length - 20, 16);
+  picture.writeUInt8(0x2f, 20);
+  picture.writeUInt32LE(16382 | 16382 << 14, 21);
+  return true;
+}
+
 async function atTitle(t, phone, options) {
   const twin = new Twin(t, phone, options);
   await twin.ask('wait 2700');
@@ -151,6 +160,8 @@ for (const [name, victim, answer] of [
   ['a missing package', 'pellix.pack', (bytes, response) => response.writeHead(404).end()],
   ['a cut package', 'pellix.pack', (bytes, response) => response.end(bytes.subarray(0, bytes.length / 2))],
   ['a damaged package', 'pellix.pack', (bytes, response) => response.end(bytes.fill(7, 900000, 900100))],
+  ['a package whose pictures claim a vast size', 'pellix.pack',
+    (bytes, response) => response.end(reworked(bytes, (entry, name) => !name && claimVastSize(entry)))],
 ]) {
   test(`${name} is told plainly`, async (t) => {
     const { page } = await openPhone(t, { serve: (file, ...rest) => file === victim && answer(...rest) });

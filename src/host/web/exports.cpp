@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "host/web/web_host.h"
+#include "stage/picture_size.h"
 #include "stage/repaint.h"
 
 namespace {
@@ -121,6 +122,8 @@ EMSCRIPTEN_KEEPALIVE const double* paintOrder(double width, double height, bool 
     if (painted == latest) {
         return nullptr;
     }
+    // The page decodes every picture of the order, so each is checked here before it is handed over.
+    guarded([] { expectRoomFor(latest, [](PictureId picture) { return webpHeaderSize(package.entry(picture)); }); });
     const Stretch stretch(width, height);
     const std::vector<Repaint> areas =
         painted ? repaints(*painted, latest, stretch) : std::vector<Repaint>{{stretch.surface}};
