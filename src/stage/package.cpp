@@ -1,5 +1,6 @@
 #include "stage/package.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "stage/json_reader.h"
@@ -105,7 +106,6 @@ void Package::readIndex() {
                 return false;
             }
             names_.emplace(name, entry.get<int>());
-            named_.insert(entry.get<int>());
         }
         return names.is_object() && !entries_.empty();
     };
@@ -118,7 +118,6 @@ void Package::readIndex() {
     }
     entries_.clear();
     names_.clear();
-    named_.clear();
     throw PackageError("the package's index is damaged");
 }
 
@@ -138,7 +137,9 @@ void Package::checkArrivals() {
 }
 
 bool Package::isPicture(int entry) const {
-    return entry >= 0 && static_cast<std::size_t>(entry) < entries_.size() && !named_.contains(entry);
+    const auto named = [entry](const auto& name) { return name.second == entry; };
+    return entry >= 0 && static_cast<std::size_t>(entry) < entries_.size() &&
+           std::none_of(names_.begin(), names_.end(), named);
 }
 
 bool Package::has(std::string_view name) const {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,7 +60,6 @@ private:
     std::vector<Entry> entries_;
     std::size_t soundEntries_ = 0;
     Names names_;
-    std::set<int> named_;  ///< the entries that names stand for: the scenes and the music
     mutable std::map<std::string, ClipLayout, std::less<>> scenes_;
 };
 
