@@ -23,7 +23,7 @@ Scoreboard::Scoreboard(Store sharedObj) : sharedObj_(std::move(sharedObj)) {
 }
 
 /// Anyone can edit the store, so a value that no play could have written counts as absent.
-bool Scoreboard::load(const std::string& key, int& field) const {
+bool Scoreboard::load(const std::string& key, int& field) {
     const double value = sharedObj_.get(key).value_or(-1);
     const bool sound = value >= 0 && value <= largest && value == std::floor(value);
     if (sound) {

@@ -43,7 +43,7 @@ private:
 
     Result& resultOf(int level) { return results_.at(static_cast<std::size_t>(level - 1)); }
     const Result& resultOf(int level) const { return results_.at(static_cast<std::size_t>(level - 1)); }
-    bool load(const std::string& key, int& field) const;
+    bool load(const std::string& key, int& field);
     void loadSelectCnt();
 
     Store sharedObj_;

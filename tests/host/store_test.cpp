@@ -25,11 +25,42 @@ TEST(Store, OnlyFlushedValuesOutlastTheRunAndStrangeOnesAreKept) {
     store.flush();
     store.set("lost", 8);
 
-    const Store again = storeIn(folder);
+    Store again = storeIn(folder);
     EXPECT_EQ(again.get("kept"), 7);
     EXPECT_EQ(again.get("lost"), std::nullopt);
     EXPECT_EQ(again.get("note"), std::nullopt);
-    EXPECT_THAT(readFile(folder.path / "Pellix.json"), HasSubstr("mine"));
+    EXPECT_EQ(readFile(folder.path / "Pellix.json"), "{\n  \"kept\": 7,\n  \"note\": \"mine\"\n}\n");
+}
+
+TEST(Store, OthersKeysMakeWayOnlyWhereTheWrittenStoreWouldNotBeReadTheLargestFirst) {
+    const TempFolder folder;
+    const std::string level1 = R"("gameScore1":50000,)";
+    // The compact text of others' largest key, level 1's score, level 2's from an earlier run, and `count` of others'
+    // keys of 10 bytes each.
+    const auto written = [&](const std::string& largest, int count) {
+        std::string text = "{" + largest + level1 + R"("gameScore2":70)";
+        for (int key = 1000; key < 1000 + count; ++key) {
+            text += ",\"k" + std::to_string(key) + "\":0";
+        }
+        return text + "}\n";
+    };
+    const auto largest = [](std::size_t size) { return R"("big":")" + std::string(size, 'x') + R"(",)"; };
+    const std::size_t room = 65'536 - written(largest(0), 6400).size();
+    // Exactly as long as may be read, it is written whole. A byte longer, and the largest of others' keys goes. Where
+    // others' keys are all alike, as many go as must, the last first: here 11 bytes too long, so two of them.
+    for (const auto& [stored, kept] : {std::pair{written(largest(room), 6400), written(largest(room), 6400)},
+                                       {written(largest(room + 1), 6400), written("", 6400)},
+                                       {written("", 6551), written("", 6549)}}) {
+        std::string before = stored;
+        folder.write("Pellix.json", before.erase(before.find(level1), level1.size()));
+        Store store = storeIn(folder);
+        EXPECT_EQ(store.get("gameScore2"), 70);
+        store.set("gameScore1", 50000);
+        store.flush();
+        EXPECT_EQ(readFile(folder.path / "Pellix.json"), kept) << stored.size();
+        EXPECT_EQ(storeIn(folder).get("gameScore1"), 50000);
+        EXPECT_FALSE(std::filesystem::exists(folder.path / "Pellix.json.damaged1"));
+    }
 }
 
 TEST(Store, EveryDamagedFileIsSetAsideWithAWord) {
