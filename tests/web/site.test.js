@@ -72,8 +72,11 @@ async function atTitle(t, phone, options) {
   return twin;
 }
 
-test('a level with pointers to drag is played by touch, and its score outlasts a reload', async (t) => {
-  const phone = await openPhone(t);
+test('a level with pointers to drag is played by touch, and its score outlasts a reload beside others\' keys', async (t) => {
+  // 4,500 short keys of others, 58 KB as they stand, which would no longer be read if the game wrote them indented.
+  const others = { clé: 'été' };
+  for (let key = 10000; key < 14500; ++key) others[`k${key}`] = 123;
+  const phone = await openPhone(t, { before: `localStorage.Pellix ??= ${JSON.stringify(JSON.stringify(others))};` });
   const twin = await atTitle(t, phone);
   const lines = readFileSync(`${root}tests/walkthroughs/level3.txt`, 'utf8').split('\n');
   const firstDrop = lines.findIndex((line) => line.startsWith('up '));
@@ -82,10 +85,13 @@ test('a level with pointers to drag is played by touch, and its score outlasts a
   await twin.run(...lines.slice(firstDrop));
   await twin.agree('level-select');
 
-  // Closing the later levels makes it show, after the reload, that the game has read its store.
-  const stored = JSON.parse(await phone.page.evaluate(() => localStorage.Pellix));
-  assert.equal(stored.gameScore3, Math.floor(5e6 / stored.timeCount3));
-  const edited = JSON.stringify({ ...stored, selectCnt: 1 });
+  // Closing the later levels, and leaving the rest as the game wrote it, makes it show after the reload that the game
+  // has read its store.
+  const written = await phone.page.evaluate(() => localStorage.Pellix);
+  const { gameScore3, timeCount3, ...kept } = JSON.parse(written);
+  assert.equal(gameScore3, Math.floor(5e6 / timeCount3));
+  assert.deepEqual(kept, others);
+  const edited = `{"selectCnt":1,${written.slice(1)}`;
   await phone.page.evaluate((text) => { localStorage.Pellix = text; }, edited);
   const folder = mkdtempSync(`${tmpdir()}/pellix-`);
   t.after(() => rmSync(folder, { recursive: true }));
@@ -96,6 +102,7 @@ test('a level with pointers to drag is played by touch, and its score outlasts a
   await again.run('tap play_btn');
   await again.agree('after-reload');
   assert.equal(await phone.page.evaluate(() => localStorage.Pellix), edited);
+  assert.equal(await phone.page.evaluate(() => localStorage['Pellix.damaged1']), undefined);
   assert.deepEqual(phone.complaints, []);
 });
 
