@@ -31,7 +31,7 @@ public:
 private:
     const Package& package_;
     bool audible_;
-    std::map<std::string, Mix_Chunk*> sounds_;
+    std::map<std::string, Mix_Music*> sounds_;
     Adverts adverts_;
     std::mt19937 random_{std::random_device{}()};
 };
