@@ -1,7 +1,7 @@
 // A touch phone in headless Chromium, with the built site served under a path of its own.
 
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createInterface } from 'node:readline';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -47,7 +47,9 @@ export async function openPhone(test, { serve, before, size = onItsSide, waitUnt
   const complaints = [];
   page.on('console', (message) => message.type() === 'error' && complaints.push(message.text()));
   page.on('pageerror', (error) => complaints.push(error.message));
-  page.on('request', (request) => request.url().startsWith(address) || complaints.push(`fetched ${request.url()}`));
+  const own = [address, `blob:${new URL(address).origin}/`];  // the site, and what the page made of its bytes
+  page.on('request', (request) => own.some((url) => request.url().startsWith(url)) ||
+      complaints.push(`fetched ${request.url()}`));
   if (before) await page.addInitScript(before);
   await page.goto(address, { waitUntil });
 
@@ -77,6 +79,30 @@ export async function openPhone(test, { serve, before, size = onItsSide, waitUnt
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   };
   return phone;
+}
+
+/** The most resident memory that each process started by this one has held, in MB, added up: browsers and drivers. */
+export function peakMemory() {
+  const children = new Map();
+  const read = (file) => {
+    try {
+      return readFileSync(file, 'utf8');
+    } catch {
+      return '';  // a process that has ended meanwhile
+    }
+  };
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    const stat = read(`/proc/${pid}/stat`);
+    const parent = stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1];  // after the name, which may hold anything
+    children.set(parent, [...children.get(parent) ?? [], pid]);
+  }
+  let kilobytes = 0;
+  for (const pending = [...children.get(String(process.pid)) ?? []]; pending.length > 0;) {
+    const pid = pending.pop();
+    pending.push(...children.get(pid) ?? []);
+    kilobytes += Number(/VmHWM:\s*(\d+)/.exec(read(`/proc/${pid}/status`))?.[1] ?? 0);
+  }
+  return kilobytes / 1024;
 }
 
 /** Plays driver commands on the phone by real touches, with pellix-drive beside it to say where and what to expect. */

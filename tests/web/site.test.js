@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { openPhone, root, site, Twin } from './phone.js';
+import { openPhone, peakMemory, root, site, Twin } from './phone.js';
 
 const notice = (page, text) => page.locator('#notice', { hasText: text }).waitFor();
 
@@ -65,6 +65,21 @@ function claimVastSize(picture) {
   return true;
 }
 
+/**
+ * Makes the music an hour of one sample that claims the 54 s of the game's own, as tests/support/endless.flac is:
+ * its signature, its stream's information and the header of an empty padding, which here fills the entry up to the
+ * frames at its end.
+ */
+function endlessMusic(music) {
+  const endless = readFileSync(`${root}tests/support/endless.flac`);
+  const framesAt = 46;
+  music.fill(0);
+  endless.copy(music, 0, 0, framesAt);
+  music.writeUIntBE(music.length - endless.length, framesAt - 3, 3);
+  endless.copy(music, music.length - (endless.length - framesAt), framesAt);
+  return true;
+}
+
 async function atTitle(t, phone, options) {
   const twin = new Twin(t, phone, options);
   await twin.ask('wait 2700');
@@ -118,8 +133,8 @@ test('music, stillness, links, a cancelled touch, the back key and quitting', as
           return real.apply(this, args);
         };
       };
-      count(AudioBufferSourceNode, 'start', 'loops', 1);
-      count(AudioBufferSourceNode, 'stop', 'loops', -1);
+      count(HTMLMediaElement, 'play', 'loops', 1);
+      count(HTMLMediaElement, 'pause', 'loops', -1);
       count(CanvasRenderingContext2D, 'drawImage', 'draws', 1);
     },
   });
@@ -143,6 +158,31 @@ test('music, stillness, links, a cancelled touch, the back key and quitting', as
   await twin.run('tap yes_btn');
   await notice(phone.page, 'has closed');
   assert.equal((await seen()).loops, 0);
+  assert.deepEqual(phone.complaints, []);
+});
+
+test('music that decodes to an hour is played as it is decoded, in little memory', async (t) => {
+  const phone = await openPhone(t, {
+    serve: (file, bytes, response) =>
+      file === 'pellix.pack' && response.end(reworked(bytes, (entry, name) => name === 'bgSound' && endlessMusic(entry))),
+    before: () => {
+      const play = HTMLMediaElement.prototype.play;
+      HTMLMediaElement.prototype.play = function () {
+        window.music = this;
+        return play.call(this);
+      };
+    },
+  });
+  const twin = await atTitle(t, phone);
+  const before = peakMemory();
+  await twin.run('tap play_btn');
+  const played = () => phone.page.evaluate(() => window.music?.currentTime ?? 0);
+  for (let tries = 0; tries < 50 && await played() < 3; ++tries) await sleep(100);
+  // Decoded whole, the hour would take over 600 MB.
+  const grown = peakMemory() - before;
+  assert.ok(grown < 200, `${grown} MB more`);
+  assert.ok(await played() >= 3);
+  assert.ok(await phone.page.evaluate(() => window.music.loop));
   assert.deepEqual(phone.complaints, []);
 });
 
@@ -247,7 +287,7 @@ test('the game plays without storage, wake lock, full screen or sound', async (t
       Object.defineProperty(window, 'localStorage', { get() { throw new Error('refused'); } });
       delete Navigator.prototype.wakeLock;
       delete Element.prototype.requestFullscreen;
-      delete window.AudioContext;
+      HTMLMediaElement.prototype.play = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
     },
   });
   const twin = await atTitle(t, phone);

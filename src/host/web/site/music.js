@@ -1,38 +1,40 @@
 // The one endless loop. A browser lets it sound only once the player has touched the page.
+//
+// A media element decodes the music as it plays, a few seconds ahead, so the page holds the music's bytes and little
+// more, however long those bytes make it. Decoded whole, an hour of music that packs into a few kilobytes would take
+// most of a gigabyte.
 
 export class Music {
-  #context = null;
-  #decoded = null;
-  #wanted = null;  // the bytes of the loop that should be playing
-  #source = null;
+  #element = null;
+  #wanted = false;  // the loop should be playing
+  #unlocked = false;  // the player has touched the page
 
   play(bytes) {
-    this.#wanted = bytes;
+    this.#element ??= this.#elementFor(bytes);
+    this.#wanted = true;
     this.#start();
   }
 
   stop() {
-    this.#wanted = null;
-    this.#source?.stop();
-    this.#source = null;
+    this.#wanted = false;
+    if (!this.#element || this.#element.paused) return;
+    this.#element.pause();
+    this.#element.currentTime = 0;
   }
 
   unlock() {
-    if (!window.AudioContext) return;
-    this.#context ??= new AudioContext();
-    if (this.#context.state !== 'running') this.#context.resume().catch(() => {});
+    this.#unlocked = true;
     this.#start();
   }
 
-  async #start() {
-    if (!this.#wanted || !this.#context) return;
-    this.#decoded ??= this.#context.decodeAudioData(this.#wanted.buffer).catch(() => null);
-    const buffer = await this.#decoded;
-    if (!buffer || !this.#wanted || this.#source) return;
-    this.#source = this.#context.createBufferSource();
-    this.#source.buffer = buffer;
-    this.#source.loop = true;
-    this.#source.connect(this.#context.destination);
-    this.#source.start();
+  #elementFor(bytes) {
+    const element = new Audio(URL.createObjectURL(new Blob([bytes], { type: 'audio/flac' })));
+    element.loop = true;
+    return element;
+  }
+
+  #start() {
+    if (!this.#wanted || !this.#unlocked || !this.#element.paused) return;
+    this.#element.play().catch(() => {});
   }
 }
