@@ -22,7 +22,7 @@ public:
     virtual void keepAwake() = 0;
     virtual LoadProgress loadProgress() const = 0;
 
-    /// Starts one more endless loop of the package's sound of that name.
+    /// Starts an endless loop of the package's sound of that name. The game starts none while one plays.
     virtual void playLoop(const std::string& sound) = 0;
     virtual void stopAllSounds() = 0;
 

@@ -89,7 +89,8 @@ TEST_F(SdlMusic, TheGamesMusicLoopsWithoutAGap) {
 
 TEST_F(SdlMusic, MusicThatDecodesToAnHourTakesNoMoreMemoryThanItsFirstMinute) {
     // An hour of one sample, in frames of 65535, whose header claims the 54 s of the game's music: it packs into
-    // 18 KB, and decoded whole at the device's rate it would take 318 MB.
+    // 18 KB, and decoded whole at the device's rate it would take 318 MB. It was encoded with `flac --lax -b 65535`
+    // from an hour of the sample 4096, mono at 24 kHz, and its header's count of samples then set to 1,296,000.
     const std::string endless = readFile(walkthroughFolder().parent_path() / "support" / "endless.flac");
     const Package package(Package::pack({endless}, {{"bgSound", 0}}));
     const long before = peakMegabytes();
