@@ -44,6 +44,21 @@ void expectRoomFor(const DrawList& list, const std::function<PictureSize(Picture
     }
 }
 
+void expectPaintable(const DrawList& list) {
+    if (list.size() > mostSprites) {
+        throw PackageError("the package is damaged: one view draws more than " + std::to_string(mostSprites) +
+                           " sprites");
+    }
+    double painted = 0;
+    for (const Sprite& sprite : list) {
+        painted += sprite.footprint().area();
+    }
+    if (painted > mostStagesPainted * stageRect.area()) {
+        throw PackageError("the package is damaged: one view paints the stage more than " +
+                           std::to_string(static_cast<int>(mostStagesPainted)) + " times over");
+    }
+}
+
 PictureSize webpHeaderSize(std::string_view webp) {
     const auto field = [webp](std::size_t at, std::size_t size) {
         if (webp.size() < at + size) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/play.h"
+#include "support/webp.h"
 
 namespace pellix {
 namespace {
@@ -36,6 +37,25 @@ TEST(Painter, WhatIsDrawnOverTheShownPictureMatchesItPaintedAnew) {
     EXPECT_TRUE(repaintsLikeANewPicture(room, panel));
     play.run("wait 500; tap bouch_mc");
     EXPECT_TRUE(repaintsLikeANewPicture(panel, play.game.stage.drawList()));
+}
+
+TEST(Painter, AListThatPaintsFarMoreThanAnyViewIsRefusedBeforeAnythingIsDecodedOrPainted) {
+    const Package package(Package::pack({webpOf(4, 2)}, {}));
+    Painter painter(package);
+    const auto covering = [](std::size_t count) { return DrawList(count, Sprite{.picture = 0, .box = stageRect}); };
+    const Surface shown(140, 70);
+    const std::vector<Repaint> whole{{{0, 0, 140, 70}}};
+    const auto stages = static_cast<std::size_t>(mostStagesPainted);
+    for (const DrawList& list :
+         {covering(stages + 1), DrawList(mostSprites + 1, Sprite{.picture = 0, .box = {0, 0, 1, 1}})}) {
+        EXPECT_THROW(painter.paint(list, shown, whole), PackageError);
+        EXPECT_THROW(painter.paint(list), PackageError);  // as for a screenshot
+    }
+    EXPECT_THROW(painter.pictures()[0], std::out_of_range);
+    const auto blank = [](std::span<std::uint32_t> row) { return std::ranges::count(row, 0U) == std::ssize(row); };
+    EXPECT_TRUE(blank(shown.row(0)) && blank(shown.row(shown.height() - 1)));
+    painter.paint(covering(stages), shown, whole);
+    EXPECT_NE(shown.row(0)[0], 0U);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <webp/decode.h>
 
 #include "stage/package.h"
+#include "stage/stage.h"
+#include "support/layouts.h"
 #include "support/play.h"
 #include "support/webp.h"
 
@@ -90,6 +92,53 @@ TEST(PictureSize, AViewMayClaimNoMoreThanTwoOfTheLargestPictures) {
             EXPECT_THAT(error.what(), HasSubstr("the package is damaged: the pictures of one view claim more than"));
         }
     }
+}
+
+/// Why painting the list is refused, or "painted".
+std::string paintRefusal(const DrawList& list) {
+    try {
+        expectPaintable(list);
+    } catch (const PackageError& error) {
+        return error.what();
+    }
+    return "painted";
+}
+
+TEST(PictureSize, AViewMayPaintTheStageSomeThirtyTimesOverWithAThousandSprites) {
+    const auto sprites = [](std::size_t count, Rect box, Rect window = stageRect, double degrees = 0) {
+        return DrawList(count,
+                        Sprite{.picture = 1, .box = box, .transform = Transform::of({}, 1, degrees), .window = window});
+    };
+    const auto stages = static_cast<std::size_t>(mostStagesPainted);
+    const Rect speck{700, 350, 0.5, 0.5};
+    const std::vector<DrawList> fit{
+        sprites(stages, stageRect),
+        sprites(stages, stageRect.grown(700, 350), stageRect, 0.001),  // counted where they are cut to the stage
+        sprites(mostSprites, stageRect, {0, 0, 40, 40}),               // and to their window
+        sprites(mostSprites, speck),
+    };
+    for (const DrawList& list : fit) {
+        EXPECT_EQ(paintRefusal(list), "painted") << list.size();
+    }
+    const std::string tooMuch = "the package is damaged: one view paints the stage more than 32 times over";
+    const std::string tooMany = "the package is damaged: one view draws more than 1024 sprites";
+    const std::vector<std::pair<DrawList, std::string>> refused{
+        {sprites(stages + 1, stageRect), tooMuch},
+        {sprites(stages + 1, stageRect.grown(700, 350), stageRect, 0.001), tooMuch},
+        {sprites(mostSprites + 1, speck), tooMany},
+        {sprites(16'000, stageRect, stageRect, 0.001), tooMany},
+    };
+    for (const auto& [list, reason] : refused) {
+        EXPECT_EQ(paintRefusal(list), reason) << list.size();
+    }
+}
+
+TEST(PictureSize, AGlowPaintsItsClipTwentyFiveTimesOver) {
+    const ClipLayout layout{.name = "root", .parts = {picture(stageRect), picture(stageRect)}};
+    Stage stage(layout);
+    EXPECT_EQ(paintRefusal(stage.drawList()), "painted");
+    stage.root().setGlow(Glow{.radius = 7});
+    EXPECT_THAT(paintRefusal(stage.drawList()), HasSubstr("one view paints the stage more than 32 times over"));
 }
 
 }  // namespace

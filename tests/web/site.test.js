@@ -80,6 +80,57 @@ function endlessMusic(music) {
   return true;
 }
 
+/** Reads MessagePack, with each real number as where its bytes lie, and a map as an array of its pairs. */
+function readMessagePack(bytes) {
+  let at = 0;
+  const skip = (width) => (at += width) - width;
+  const count = (width) => bytes.readUIntBE(skip(width), width);
+  const many = (length, read) => Array.from({ length }, read);
+  const pair = () => [value(), value()];
+  const text = (length) => bytes.toString('utf8', skip(length), at);
+  const value = () => {
+    const type = bytes[at++];
+    if (type < 0x80) return type;
+    if (type < 0x90) return many(type & 0x0f, pair);
+    if (type < 0xa0) return many(type & 0x0f, value);
+    if (type < 0xc0) return text(type & 0x1f);
+    if (type >= 0xe0) return type - 0x100;
+    if (type === 0xca || type === 0xcb) {
+      const width = type === 0xca ? 4 : 8;
+      return { real: skip(width), width };
+    }
+    const width = 2 ** (type & 3);
+    if (type >= 0xcc && type <= 0xcf) return width > 4 ? Number(bytes.readBigUInt64BE(skip(8))) : count(width);
+    if (type >= 0xd0 && type <= 0xd3) {
+      return width > 4 ? Number(bytes.readBigInt64BE(skip(8))) : bytes.readIntBE(skip(width), width);
+    }
+    if (type >= 0xd9 && type <= 0xdb) return text(count(2 ** (type - 0xd9)));
+    if (type === 0xdc || type === 0xdd) return many(count(type === 0xdc ? 2 : 4), value);
+    if (type === 0xde || type === 0xdf) return many(count(type === 0xde ? 2 : 4), pair);
+    return { 0xc0: null, 0xc2: false, 0xc3: true }[type];
+  };
+  return value();
+}
+
+/**
+ * Stretches every picture of a scene far beyond the stage each way, in place, so that each covers all that its clip
+ * shows. A clip is [name, x, y, rotation, visible, blocks, frame count, labels, window, font, parts] and a part
+ * [kind, frames, picture, box or clip]; the kind of a picture is 0 and of a clip 2.
+ */
+function coverTheStage(scene) {
+  const stretch = (clip) => clip[10].forEach(([kind, , , shape]) => {
+    if (kind === 2) stretch(shape);
+    if (kind !== 0) return;
+    shape.forEach(({ real, width }, side) => {
+      const value = side < 2 ? -5e4 : 1e5;
+      if (width === 4) scene.writeFloatBE(value, real);
+      else scene.writeDoubleBE(value, real);
+    });
+  });
+  stretch(readMessagePack(scene));
+  return true;
+}
+
 async function atTitle(t, phone, options) {
   const twin = new Twin(t, phone, options);
   await twin.ask('wait 2700');
@@ -219,6 +270,15 @@ for (const [name, victim, answer] of [
 test('a scene found damaged once its level is entered is told as a damaged package', async (t) => {
   const serve = (file, bytes, response) =>
     file === 'pellix.pack' && response.end(reworked(bytes, (entry, name) => name === 'level1' && entry.fill(0xc1)));
+  const phone = await openPhone(t, { serve });
+  const twin = await atTitle(t, phone);
+  await twin.run('tap play_btn', 'tap levl1');
+  await notice(phone.page, 'could not be loaded');
+});
+
+test('a scene that paints the stage over and over is told as a damaged package', async (t) => {
+  const serve = (file, bytes, response) =>
+    file === 'pellix.pack' && response.end(reworked(bytes, (entry, name) => name === 'level1' && coverTheStage(entry)));
   const phone = await openPhone(t, { serve });
   const twin = await atTitle(t, phone);
   await twin.run('tap play_btn', 'tap levl1');

@@ -50,6 +50,7 @@ Surface Painter::paint(const DrawList& list) {
 }
 
 void Painter::paint(const DrawList& list, const Surface& target, const std::vector<Repaint>& areas) {
+    expectPaintable(list);
     pictures_.need(list);
     const Stretch stretch(target.width(), target.height());
     const Surface::Pen pen = target.pen();

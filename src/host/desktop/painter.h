@@ -15,7 +15,8 @@ class Painter {
 public:
     explicit Painter(const Package& package) : pictures_(package) {}
 
-    /// The stage at its own size.
+    /// The stage at its own size. This and the other throw PackageError, before they paint anything, for a list or
+    /// pictures beyond the bounds of picture_size.h.
     Surface paint(const DrawList& list);
     /// Repaints areas of a surface that the stage is stretched over (see `repaints`).
     void paint(const DrawList& list, const Surface& target, const std::vector<Repaint>& areas);

@@ -56,6 +56,7 @@ void Screen::draw(const DrawList& list) {
         canvas_.emplace(window->w, window->h);
         invalidate();
     }
+    expectPaintable(list);  // before the repaint is planned, which takes time by the sprite
     const Stretch stretch(canvas_->width(), canvas_->height());
     const std::vector<Repaint> areas =
         shown_ ? repaints(*shown_, list, stretch) : std::vector<Repaint>{{stretch.surface}};

@@ -122,8 +122,12 @@ EMSCRIPTEN_KEEPALIVE const double* paintOrder(double width, double height, bool 
     if (painted == latest) {
         return nullptr;
     }
-    // The page decodes every picture of the order, so each is checked here before it is handed over.
-    guarded([] { expectRoomFor(latest, [](PictureId picture) { return webpHeaderSize(package.entry(picture)); }); });
+    // The page decodes every picture of the order, so each is checked here before it is handed over; and the list
+    // before the repaint is planned, which takes time by the sprite.
+    guarded([] {
+        expectPaintable(latest);
+        expectRoomFor(latest, [](PictureId picture) { return webpHeaderSize(package.entry(picture)); });
+    });
     const Stretch stretch(width, height);
     const std::vector<Repaint> areas =
         painted ? repaints(*painted, latest, stretch) : std::vector<Repaint>{{stretch.surface}};
