@@ -22,6 +22,9 @@ constexpr double farthest = 1e6;
 // of that many parts still changes frames in a few hundredths of a second.
 constexpr std::size_t mostValues = std::size_t{1} << 18;
 constexpr std::size_t mostParts = std::size_t{1} << 14;
+// A string of the scene is copied twice on its way into the clip tree, whatever its length. The baker's largest scene
+// has 118,551 bytes and its longest string 15; this is some nine times that scene, and room for the values above.
+constexpr std::size_t mostBytes = std::size_t{1} << 20;
 
 /// Thrown for sound MessagePack that is no clip tree.
 struct NotAClip {};
@@ -175,6 +178,9 @@ std::string encodeLayout(const ClipLayout& layout) {
 }
 
 std::optional<ClipLayout> decodeLayout(std::string_view bytes, const std::function<bool(PictureId)>& isPicture) {
+    if (bytes.size() > mostBytes) {
+        return std::nullopt;
+    }
     try {
         if (const std::optional<Json> json = readMessagePack(bytes, deepestLayout, mostValues)) {
             return Decoder(isPicture).clip(*json);

@@ -13,6 +13,9 @@ using Json = nlohmann::json;
 
 constexpr int deepestIndex = 16;                               // the baker's is 3 deep
 constexpr std::size_t mostIndexValues = std::size_t{1} << 17;  // the baker's has some 10,000
+// The index is read whole, and a string in it takes its bytes again once read. The baker's has 44,881 bytes for 3,445
+// entries; this is some twenty times as much, room for all the entries that `mostIndexValues` lets through.
+constexpr std::uint64_t mostIndexBytes = std::uint64_t{1} << 20;
 
 struct Header {
     std::uint64_t magic = 0x0100'7869'6c6c'6550;  // "Pellix" and the format's version
@@ -77,6 +80,10 @@ void Package::readIndex() {
     std::memcpy(&header, bytes_.data(), sizeof header);
     if (header.magic != Header{}.magic) {
         throw PackageError("this is not a package of this game");
+    }
+    if (header.indexSize > mostIndexBytes) {  // refused before its bytes are waited for
+        throw PackageError("the package is damaged: its index claims more than " + std::to_string(mostIndexBytes) +
+                           " bytes");
     }
     if (bytes_.size() - sizeof header < header.indexSize) {
         return;

@@ -118,6 +118,21 @@ TEST(Package, AnIndexOfFarMoreEntriesThanAnyPackageHasIsDamage) {
                 HasSubstr("the package's index is damaged"));
 }
 
+TEST(Package, AnIndexOfFarMoreBytesThanAnyPackageHasIsRefusedAsSoonAsItsHeaderHasArrived) {
+    // The game's index has some 45,000 bytes.
+    const std::string header = withIndex(std::string(1'100'000, '\0')).substr(0, 24);
+    Package arriving;
+    try {
+        arriving.append(header);
+        ADD_FAILURE() << "the header was let through";
+    } catch (const PackageError& error) {
+        EXPECT_STREQ(error.what(), "the package is damaged: its index claims more than 1048576 bytes");
+    }
+    EXPECT_EQ(refusal(withIndex(messagePack(
+                  {{"entries", {{0, 0xcbf29ce484222325}}}, {"names", {{std::string(1'000'000, 'n'), 0}}}}))),
+              "loaded");
+}
+
 TEST(Package, ASceneThatChecksOutButIsNoClipTreeIsDamage) {
     const ClipLayout room{.name = "room", .frameCount = 2, .labels = {{"open", 2}}};
     for (const std::string& scene : {nested(250'000), messagePack({"room", 0, 0}), messagePack(Json::object()),
@@ -190,6 +205,20 @@ TEST(Package, ASceneOfFarMorePartsOrValuesThanAnySceneHasIsDamage) {
     for (const std::string& scene : {encodeLayout({.name = "room", .parts = areas(20'000)}), encodeLayout(nested),
                                      messagePack(repeated), encodeLayout(labelled)}) {
         EXPECT_EQ(sceneRefusal(scene), damagedRoom);
+    }
+}
+
+TEST(Package, ASceneOfFarMoreBytesThanAnySceneHasIsDamage) {
+    // The largest scene of the game has some 120,000 bytes, and its longest string 15.
+    const std::string vast(1'100'000, 'x');
+    const auto labelled = [](std::string label) {
+        return ClipLayout{.name = "room", .labels = {{std::move(label), 1}}};
+    };
+    EXPECT_EQ(sceneRefusal(encodeLayout(labelled(std::string(1'000'000, 'x')))), "read");
+    for (const ClipLayout& scene :
+         {labelled(vast), ClipLayout{.name = vast},
+          ClipLayout{.name = "room", .parts = {{.kind = Part::Kind::clip, .clip = {.name = vast}}}}}) {
+        EXPECT_EQ(sceneRefusal(encodeLayout(scene)), damagedRoom);
     }
 }
 
