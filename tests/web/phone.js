@@ -141,15 +141,26 @@ export class Twin {
   async agree(name) {
     mkdirSync(shots, { recursive: true });
     await this.ask(`shot ${shots}${name}-expected.png`);
-    const expected = readFileSync(`${shots}${name}-expected.png`).toString('base64');
     let difference;
-    for (let tries = 0; tries < 60 && !(difference < 24); ++tries) {
+    for (let tries = 0; tries < 60 && !(difference < alike); ++tries) {
       await sleep(250);
-      const shown = await this.phone.page.screenshot({ path: `${shots}${name}.png` });
-      difference = await this.phone.page.evaluate(worstBlockDifference, [expected, shown.toString('base64')]);
+      difference = await screenDifference(this.phone, name, name);
     }
-    if (!(difference < 24)) throw new Error(`the phone does not show "${name}": a difference of ${difference}`);
+    if (!(difference < alike)) throw new Error(`the phone does not show "${name}": a difference of ${difference}`);
   }
+}
+
+/** Below this, the screen shows the driver's picture (see worstBlockDifference). */
+export const alike = 24;
+
+/**
+ * Keeps a screenshot of the phone as `name` in build/web/shots, and says how far it is from what the driver showed
+ * when it was last asked to agree on `expected`.
+ */
+export async function screenDifference(phone, expected, name) {
+  const picture = readFileSync(`${shots}${expected}-expected.png`).toString('base64');
+  const shown = await phone.page.screenshot({ path: `${shots}${name}.png` });
+  return phone.page.evaluate(worstBlockDifference, [picture, shown.toString('base64')]);
 }
 
 /**
