@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
-import { onItsSide, openPhone, root, shots, Twin, upright } from './phone.js';
+import { alike, onItsSide, openPhone, root, screenDifference, shots, Twin, upright } from './phone.js';
 
 /** The canvas's size, and a digest of what it holds. */
 const canvasPixels = (page) => page.evaluate(async () => {
@@ -76,48 +76,67 @@ test('a panel that slides in under the strip is painted only where it moves, as 
   await paintedAsAWhole(phone, twin, 'panel-slid-in');
 });
 
-test('a page that turns while the pictures of a view are decoded has them painted as it lies by then', async (t) => {
-  const phone = await openPhone(t, {
-    before: () => {
-      // Decodes wait while `held` is a list, and each paint notes how the canvas lies over the page.
-      window.held = null;
-      const decode = createImageBitmap;
-      window.createImageBitmap = (...args) => {
-        const bitmap = decode(...args);
-        return held ? new Promise((done) => held.push(() => done(bitmap))) : bitmap;
-      };
-      window.paints = [];
-      const drawImage = CanvasRenderingContext2D.prototype.drawImage;
-      CanvasRenderingContext2D.prototype.drawImage = function (...args) {
-        if (this.canvas === document.querySelector('canvas')) {
-          const { width, height } = this.canvas.getBoundingClientRect();
-          const { clientWidth, clientHeight } = document.documentElement;
-          const turned = this.canvas.style.transform !== 'none';
-          paints.push({ page: [clientWidth, clientHeight], canvas: [width, height], turned });
-        }
-        return drawImage.apply(this, args);
-      };
-    },
+/** Where a paint finds the page and the canvas on it, as the page of that size lays the stage. */
+const laidFor = ({ width, height }) => ({ page: [width, height], canvas: [width, height], turned: height > width });
+
+// The phone turns, once or twice, while a view's pictures are held back from decoding; then a finger touches the
+// stage as it lies by then, and the pictures are let go.
+for (const [name, turns] of [['once', [upright]], ['and back', [upright, onItsSide]]]) {
+  test(`a page that turns while a view's pictures are decoded shows the picture it had at once: ${name}`, async (t) => {
+    const phone = await openPhone(t, {
+      before: () => {
+        // The game's pictures wait to be decoded while `held` is a list (the screenshots compared with the driver's
+        // are not held), and each paint notes how the canvas lies over the page.
+        window.held = null;
+        const decode = createImageBitmap;
+        window.createImageBitmap = (...args) => {
+          const bitmap = decode(...args);
+          return held && args[0].type === 'image/webp' ? new Promise((done) => held.push(() => done(bitmap))) : bitmap;
+        };
+        window.paints = [];
+        const drawImage = CanvasRenderingContext2D.prototype.drawImage;
+        CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+          if (this.canvas === document.querySelector('canvas')) {
+            const { width, height } = this.canvas.getBoundingClientRect();
+            const { clientWidth, clientHeight } = document.documentElement;
+            const turned = this.canvas.style.transform !== 'none';
+            paints.push({ page: [clientWidth, clientHeight], canvas: [width, height], turned });
+          }
+          return drawImage.apply(this, args);
+        };
+      },
+    });
+    const twin = new Twin(t, phone);
+    await twin.run('wait 2700', 'tap play_btn', 'tap levl1');
+    await twin.agree('first-view');
+    await phone.page.evaluate(() => { window.held = []; });
+    await twin.run('tap hit2');
+    await phone.page.waitForFunction(() => held.length > 0);
+    for (const [turn, size] of turns.entries()) {
+      await phone.page.evaluate(() => { paints.length = 0; });
+      await phone.resize(size);
+      // Before the next view's pictures come, the first view is laid for the page and painted whole.
+      const shot = `turned-while-decoding-${name}-${turn}`;
+      const difference = await screenDifference(phone, 'first-view', shot);
+      assert.ok(difference < alike, `the first view is not shown as the page lies: a difference of ${difference}`);
+      const laid = await phone.page.evaluate(() => paints);
+      assert.ok(laid.length > 0);
+      for (const paint of laid) assert.deepEqual(paint, laidFor(size));
+    }
+    // A touch finds the stage as the canvas lies by now; the view that it opens follows the one held back.
+    await twin.run('tap kit_mc');
+    await phone.page.evaluate(() => {
+      paints.length = 0;
+      const decodes = held;
+      held = null;
+      decodes.forEach((decoded) => decoded());
+    });
+    await twin.agree(`turned-while-decoding-${name}`);
+    const paints = await phone.page.evaluate(() => paints);
+    assert.ok(paints.length > 0);
+    for (const paint of paints) assert.deepEqual(paint, laidFor(turns.at(-1)));
   });
-  const twin = new Twin(t, phone);
-  await twin.run('wait 2700', 'tap play_btn', 'tap levl1');
-  await twin.agree('first-view');
-  await phone.page.evaluate(() => { window.held = []; });
-  await twin.run('tap hit2');
-  await phone.page.waitForFunction(() => held.length > 0);
-  await phone.resize(upright);
-  await phone.page.evaluate(() => {
-    paints.length = 0;
-    const decodes = held;
-    held = null;
-    decodes.forEach((decoded) => decoded());
-  });
-  await twin.agree('turned-while-decoding');
-  const paints = await phone.page.evaluate(() => paints);
-  assert.ok(paints.length > 0);
-  const { width, height } = upright;
-  for (const paint of paints) assert.deepEqual(paint, { page: [width, height], canvas: [width, height], turned: true });
-});
+}
 
 /** The notice as it lies on the page: its box, and where its text stands and which way it reads. */
 const noticeLaid = (page) => page.evaluate(() => {

@@ -1,4 +1,5 @@
-// Draws the game's picture on the canvas, once all that it shows is decoded, and only where it has changed.
+// Draws the game's picture on the canvas, once all that it shows is decoded, and only where it has changed. A page
+// that changes its shape has the picture that it showed laid anew at once, from the images at hand.
 
 import { Frame, stage } from './frame.js';
 
@@ -10,7 +11,8 @@ export class Screen {
   #core;
   #events;
   #frame = null;  // where the canvas lies on the page
-  #cleared = true;  // the canvas has lost what it showed
+  #shown = null;  // the picture that the canvas shows: the sprites of its paint order, and their images
+  #cleared = true;  // the canvas does not show what the core last handed over
   #pictures = new Map();  // by key, the one shown least recently first
   #due = false;
   #drawing = false;
@@ -20,9 +22,12 @@ export class Screen {
     this.#canvas = canvas;
     this.#core = core;
     this.#events = events;
-    addEventListener('resize', () => this.#redraw());
+    addEventListener('resize', () => {
+      if (!Frame.ofPage().sameAs(this.#frame)) this.#paintShownAnew();
+      this.#redraw();
+    });
     canvas.addEventListener('contextrestored', () => {
-      this.#cleared = true;
+      this.#paintShownAnew();
       this.#redraw();
     });
   }
@@ -42,9 +47,8 @@ export class Screen {
   }
 
   /**
-   * Paints at the next frame. Once the page has changed its shape, the canvas is laid anew and painted whole, in the
-   * same frame, so that no picture is shown stretched from the old size. A shape that changes while the pictures are
-   * decoded leaves the paint to the next frame, laid for the page as it is then.
+   * Paints at the next frame, once the pictures of the paint are decoded. A paint that was planned for the canvas as
+   * it lay, and finds it laid otherwise by then, is left to the next frame, painted whole for the page as it is then.
    */
   async #redraw() {
     this.#due = true;
@@ -63,13 +67,16 @@ export class Screen {
         const order = this.#orderAt(this.#core._paintOrder(width, height, cleared) / Float64Array.BYTES_PER_ELEMENT);
         if (!order) continue;
         const images = await Promise.all(order.sprites.map((it) => this.#pictureOf(it)));
-        if (!Frame.ofPage().sameAs(frame)) {
+        if (!Frame.ofPage().sameAs(frame) || !(cleared || frame.sameAs(this.#frame))) {
           this.#cleared = this.#due = true;
           continue;
         }
         frame.place(this.#canvas);
         this.#frame = frame;
         this.#paint(order, images);
+        this.#shown = { sprites: order.sprites, images };
+        this.#trimCache(new Set(images));
+        this.#events.onDrawn();
       }
     } catch {
       this.#events.onFailure();
@@ -94,6 +101,21 @@ export class Screen {
       return { pixels, anew: anew === 1, holes, drawn: take(take(1)[0]) };
     });
     return { sprites, areas };
+  }
+
+  /**
+   * Lays the canvas for the page as it is and paints what it showed, whole, from the images at hand: the page shows
+   * no picture stretched from another shape or lost with the canvas while the next paint's pictures are decoded.
+   */
+  #paintShownAnew() {
+    if (!this.#shown) return;
+    const frame = Frame.ofPage();
+    frame.place(this.#canvas);
+    this.#frame = frame;
+    const { sprites, images } = this.#shown;
+    const { width, height } = frame.pixels;
+    const whole = { pixels: [0, 0, width, height], anew: true, holes: [], drawn: sprites.map((_, index) => index) };
+    this.#paint({ sprites, areas: [whole] }, images);
   }
 
   #pictureOf(sprite) {
@@ -135,8 +157,6 @@ export class Screen {
       }
       pen.restore();
     }
-    this.#trimCache(new Set(images));
-    this.#events.onDrawn();
   }
 
   #trimCache(inUse) {
