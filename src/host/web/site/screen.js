@@ -27,7 +27,7 @@ export class Screen {
       this.#redraw();
     });
     canvas.addEventListener('contextrestored', () => {
-      this.#paintShownAnew();
+      this.#cleared = true;
       this.#redraw();
     });
   }
@@ -105,7 +105,7 @@ export class Screen {
 
   /**
    * Lays the canvas for the page as it is and paints what it showed, whole, from the images at hand: the page shows
-   * no picture stretched from another shape or lost with the canvas while the next paint's pictures are decoded.
+   * no picture stretched from another shape while the next paint's pictures are decoded.
    */
   #paintShownAnew() {
     if (!this.#shown) return;
