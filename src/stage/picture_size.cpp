@@ -7,7 +7,7 @@
 namespace pellix {
 namespace {
 
-[[noreturn]] void damaged() { throw PackageError("a picture is damaged"); }
+[[noreturn]] void damaged() { throw PackageError("the package is damaged: a picture does not begin as a WebP"); }
 
 std::uint32_t littleEndian(std::string_view bytes) {
     std::uint32_t number = 0;

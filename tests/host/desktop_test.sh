@@ -43,7 +43,7 @@ refuses "cut short" ./pellix
 refuses "pellix.pack: the package is damaged" ./pellix
 # A header with the right checksum for an index that is an array of one null.
 printf 'Pellix\0\1\2\0\0\0\0\0\0\0\x94\x0d\x87\xb6\x07\xc2\x17\x0a\x91\xc0' >pellix.pack
-refuses "pellix.pack: the package's index is damaged" ./pellix
+refuses "pellix.pack: the package is damaged: its index does not hold together" ./pellix
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/pellix"
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw "$build/pellix" 2>/dev/null &

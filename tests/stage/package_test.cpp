@@ -57,7 +57,7 @@ std::string sceneRefusal(const std::string& scene) {
     return "read";
 }
 
-constexpr const char* damagedRoom = "the package's scene \"room\" is damaged";
+constexpr const char* damagedRoom = "the package is damaged: its scene \"room\" does not hold together";
 
 TEST(Package, EarlyEntriesCanBeUsedWhileTheRestArrive) {
     const std::string bytes = packed();
@@ -89,6 +89,35 @@ TEST(Package, BytesAfterTheLastEntryAreDamage) {
     EXPECT_THROW(arriving.append("x"), PackageError);
 }
 
+TEST(Package, EveryRefusalSaysThatThePackageIsDamagedAndWhatIs) {
+    const std::string bytes = packed();
+    const auto changed = [&bytes](std::size_t at) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 1);
+        return damaged;
+    };
+    const auto missing = [package = Package(bytes)](const auto& entry) {
+        try {
+            package.entry(entry);
+        } catch (const PackageError& error) {
+            return std::string(error.what());
+        }
+        return std::string("found");
+    };
+    const std::vector<std::pair<std::string, std::string>> refusals{
+        {refusal(changed(0)), "it does not begin as a package of this game"},
+        {refusal(changed(25)), "its index fails its checksum"},  // the header is 24 bytes
+        {refusal(changed(bytes.size() - 1)), "entry 1 fails its checksum"},
+        {refusal(bytes.substr(0, bytes.size() - 1)), "it is cut short"},
+        {refusal(bytes + '\0'), "it goes on past its end"},
+        {missing("three"), "it has no \"three\""},
+        {missing(2), "it has no entry 2"},
+    };
+    for (const auto& [refused, what] : refusals) {
+        EXPECT_EQ(refused, "the package is damaged: " + what);
+    }
+}
+
 TEST(Package, AnIndexThatChecksOutButDoesNotHoldTogetherIsDamage) {
     const Json sound = {{"entries", {{5, 1}}}, {"names", {{"one", 0}}}};
     const std::vector<std::string> indexes{
@@ -106,7 +135,9 @@ TEST(Package, AnIndexThatChecksOutButDoesNotHoldTogetherIsDamage) {
         messagePack({{"entries", Json::object({{"one", {5, 1}}})}, {"names", Json::object()}}),
     };
     for (std::size_t index = 0; index < indexes.size(); ++index) {
-        EXPECT_THAT(refusal(withIndex(indexes[index])), HasSubstr("the package's index is damaged")) << index;
+        EXPECT_THAT(refusal(withIndex(indexes[index])),
+                    HasSubstr("the package is damaged: its index does not hold together"))
+            << index;
     }
     EXPECT_THAT(refusal(withIndex(messagePack(sound))), HasSubstr("cut short"));
 }
@@ -115,7 +146,7 @@ TEST(Package, AnIndexOfFarMoreEntriesThanAnyPackageHasIsDamage) {
     // The game's package has some 3,500 entries.
     EXPECT_EQ(refusal(Package::pack(std::vector<std::string>(30'000), {})), "loaded");
     EXPECT_THAT(refusal(Package::pack(std::vector<std::string>(50'000), {})),
-                HasSubstr("the package's index is damaged"));
+                HasSubstr("the package is damaged: its index does not hold together"));
 }
 
 TEST(Package, AnIndexOfFarMoreBytesThanAnyPackageHasIsRefusedAsSoonAsItsHeaderHasArrived) {
@@ -142,7 +173,7 @@ TEST(Package, ASceneThatChecksOutButIsNoClipTreeIsDamage) {
             package.scene("room");
             ADD_FAILURE() << "a damaged scene was read";
         } catch (const PackageError& error) {
-            EXPECT_STREQ(error.what(), "the package's scene \"room\" is damaged");
+            EXPECT_STREQ(error.what(), damagedRoom);
         }
     }
     EXPECT_EQ(Package(Package::pack({encodeLayout(room)}, {{"room", 0}})).scene("room").labels.at("open"), 2);

@@ -58,11 +58,12 @@ TEST(PictureSize, BytesThatAreNoWebpOrClaimMoreThanTheLargestPictureAreDamage) {
     vast.replace(24, 6, "\xfe\x3f\x00\xfe\x3f\x00", 6);  // the canvas, less one each way
     std::string noWidth = webpOf(3, 5, WebpKind::lossy);
     noWidth.replace(26, 2, "\x00\x00", 2);
+    const std::string noWebp = "the package is damaged: a picture does not begin as a WebP";
     const std::vector<std::pair<std::string, std::string>> refused{
-        {"", "a picture is damaged"},
-        {webpOf(3, 5).substr(0, 24), "a picture is damaged"},
-        {"RIFF\x1c\0\0\0WEBPVP8Z"s + std::string(20, '\0'), "a picture is damaged"},
-        {webpOf(3, 5, WebpKind::lossy).replace(23, 1, "\x9e"), "a picture is damaged"},
+        {"", noWebp},
+        {webpOf(3, 5).substr(0, 24), noWebp},
+        {"RIFF\x1c\0\0\0WEBPVP8Z"s + std::string(20, '\0'), noWebp},
+        {webpOf(3, 5, WebpKind::lossy).replace(23, 1, "\x9e"), noWebp},
         {vast, "the package is damaged: a picture claims 16383 by 16383 pixels"},
         {noWidth, "claims 0 by 5"},
         {webpOf(largestPicture.width + 1, 1), "claims 4201 by 1"},
