@@ -3,18 +3,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "stage/damage.h"
 #include "stage/geometry.h"
 
 namespace pellix {
-
-/// The code named a clip, a frame or a character that the art does not have.
-struct ArtMismatch : std::logic_error {
-    using std::logic_error::logic_error;
-};
 
 /// The frames of a clip on which one of its parts exists: bit 0 stands for frame 1.
 using FrameSet = std::uint64_t;

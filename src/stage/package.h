@@ -2,18 +2,14 @@
 
 #include <cstdint>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "stage/damage.h"
 #include "stage/layout.h"
 
 namespace pellix {
-
-struct PackageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 /// Everything that the baker made: clip trees, WebP pictures and the music, as numbered entries, some with a name.
 /// The index comes first and the entries follow in order, so the first ones can be used while the rest still arrive.
