@@ -42,9 +42,17 @@ void Mainclass::addlevel() {
 
 void Mainclass::startFunc() {
     const std::string name = numbered("level", lev_);
-    Clip& scene = root_["cont_mc"].attach(package_.scene(name), "bgClip");
+    Clip& container = root_["cont_mc"];
+    Clip& scene = container.attach(package_.scene(name), "bgClip");
     clock_.emplace(scene, [this] { scores_.timerFunc(lev_); });
-    bgClip_ = levels_.at(name)(scene, *this);
+    try {
+        bgClip_ = levels_.at(name)(scene, *this);
+    } catch (...) {
+        // The handlers, delays and tweens that the level set up before its construction failed hold the level,
+        // which is gone: they go with its scene.
+        container.detach(scene);
+        throw;
+    }
     bgClip_->start();
 }
 

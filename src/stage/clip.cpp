@@ -70,6 +70,18 @@ Clip& Clip::attach(const ClipLayout& layout, std::string name) {
     return *child;
 }
 
+void Clip::detach(const Clip& child) {
+    const auto entry = std::find_if(content_.begin(), content_.end(), [&child](const Content& it) {
+        return it.part == nullptr && it.child.get() == &child;
+    });
+    if (entry != content_.end()) {
+        stage_.noteChange(*this);
+        const std::shared_ptr<Clip> leaving = entry->child;
+        content_.erase(entry);
+        leaving->leaveStage();
+    }
+}
+
 void Clip::raise() {
     if (parent_ == nullptr) {
         return;

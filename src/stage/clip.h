@@ -58,6 +58,8 @@ public:
     Clip* find(std::string_view path) const;
     /// Adds a child above all others, for as long as this clip lives.
     Clip& attach(const ClipLayout& layout, std::string name);
+    /// Takes a child that `attach` added off the stage, and with it all that it and its descendants have started.
+    void detach(const Clip& child);
     /// Calls `visitor` with this clip and all its descendants, parents first.
     void visit(const std::function<void(Clip&)>& visitor);
     /// Calls `watcher` with every descendant, now and whenever one is created, before any script sees it.

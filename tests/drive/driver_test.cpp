@@ -1,4 +1,5 @@
 #include "host/desktop/files.h"
+#include "stage/layout_codec.h"
 #include "support/play.h"
 #include "support/temp_folder.h"
 #include "support/webp.h"
@@ -8,24 +9,57 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The game's package with all but its scenes replaced by this picture.
-Package withEveryPicture(const std::string& picture) {
-    const Package& game = gamePackage();
-    Package::Names scenes{{"shell", 0}};
-    for (int level = 1; level <= levelCount; ++level) {
-        scenes.emplace(numbered("level", level), 0);
-    }
+/// The entries of the game's package, and the names of its scenes; those of the pictures are "".
+struct Entries {
     std::vector<std::string> entries;
+    std::vector<std::string> names;
+
+    Package pack() const {
+        Package::Names scenes;
+        for (std::size_t entry = 0; entry < names.size(); ++entry) {
+            if (!names[entry].empty()) {
+                scenes.emplace(names[entry], entry);
+            }
+        }
+        return Package(Package::pack(entries, scenes));
+    }
+};
+
+Entries gameEntries() {
+    const Package& game = gamePackage();
+    Entries found;
     for (int entry = 0; game.has(entry); ++entry) {
-        entries.emplace_back(picture);
-        for (auto& [name, number] : scenes) {
+        found.entries.emplace_back(game.entry(entry));
+        found.names.emplace_back();
+        for (int level = 0; level <= levelCount; ++level) {
+            const std::string name = level == 0 ? "shell" : numbered("level", level);
             if (game.entry(name).data() == game.entry(entry).data()) {
-                number = entry;
-                entries.back() = game.entry(entry);
+                found.names.back() = name;
             }
         }
     }
-    return Package(Package::pack(entries, scenes));
+    return found;
+}
+
+/// The game's package with all but its scenes replaced by this picture.
+Package withEveryPicture(const std::string& picture) {
+    Entries game = gameEntries();
+    for (std::size_t entry = 0; entry < game.entries.size(); ++entry) {
+        if (game.names[entry].empty()) {
+            game.entries[entry] = picture;
+        }
+    }
+    return game.pack();
+}
+
+/// The game's package with level 1's art changed.
+Package withLevel1(const std::function<void(ClipLayout& level1)>& change) {
+    Entries game = gameEntries();
+    ClipLayout level1 = gamePackage().scene("level1");
+    change(level1);
+    const auto entry = std::find(game.names.begin(), game.names.end(), "level1") - game.names.begin();
+    game.entries[static_cast<std::size_t>(entry)] = encodeLayout(level1);
+    return game.pack();
 }
 
 TEST(Driver, ABadCommandGetsAnErrorAndTheDriverGoesOn) {
@@ -71,6 +105,26 @@ TEST(Driver, APictureFoundDamagedWhenItIsFirstDrawnEndsTheDrive) {
     } catch (const PackageError& error) {
         EXPECT_THAT(failureLine("pellix-drive", error), HasSubstr("pellix.pack: the package is damaged"));
     }
+}
+
+TEST(Driver, ALevelWhoseArtLacksWhatItsCodeNamesEndsTheDriveAndLeavesNothingBehind) {
+    const Package package = withLevel1([](ClipLayout& level1) { level1.labels.erase("hom"); });
+    Player player(package);
+    Driver driver(player, package);
+    for (const std::string command : {"wait 2700", "tap play_btn"}) {
+        ASSERT_TRUE(driver.run(command).ok) << command;
+    }
+    try {
+        driver.run("tap levl1");
+        ADD_FAILURE() << "level 1 was entered without its view \"hom\"";
+    } catch (const PackageError& error) {
+        EXPECT_THAT(failureLine("pellix-drive", error),
+                    HasSubstr(R"(pellix.pack: the package is damaged: no frame "hom" in "cont_mc.bgClip")"));
+    }
+    // The level had armed its back button before it failed. Neither that nor any delay of the level may run now.
+    EXPECT_EQ(player.game.stage.root().find("cont_mc.bgClip"), nullptr);
+    EXPECT_THAT(driver.run("tap bck_btn").json, HasSubstr("there is no"));
+    EXPECT_TRUE(driver.run("wait 60000").ok);
 }
 
 }  // namespace

@@ -171,6 +171,23 @@ TEST_F(StageTest, AllThatAClipOwnsEndsWithItEvenIfItRemovesItself) {
     EXPECT_EQ(stage.idleTime(), std::nullopt);
 }
 
+TEST_F(StageTest, ADetachedClipTakesAllThatItAndItsChildrenOwnOffTheStage) {
+    ClipLayout door = square("door", {300, 300});
+    door.parts.push_back(child(square("knob", {10, 10})));
+    Clip& attached = root.attach(door, "door");
+    attached.onPress(note("press"));
+    attached.onTick(note("tick"));
+    attached.onStageTouch(Touch::release, note("release"));
+    attached.slideTo({0, 0}, 10ms, note("tween"));
+    attached["knob"].after(10ms, note("delay"));
+    root.detach(attached);
+    tap({350, 350});
+    stage.advance(1s);
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(root.find("door"), nullptr);
+    EXPECT_EQ(stage.idleTime(), std::nullopt);
+}
+
 TEST_F(StageTest, DelaysRunByDueTimeThenByOrderOfStarting) {
     root.after(20ms, note("c"));
     const TimerId interval = root.every(10ms, note("i"));

@@ -5,56 +5,9 @@ import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { openPhone, peakMemory, root, site, Twin } from './phone.js';
+import { misspelt, reworked } from './rework.js';
 
 const notice = (page, text) => page.locator('#notice', { hasText: text }).waitFor();
-
-/** Where each entry of a package lies and where its checksum stands in the index; and the names, by entry. */
-function indexOf(pack) {
-  let at = 24;  // after the header: {"entries": [[size, checksum]...], "names": {name: entry...}} in MessagePack
-  const widths = { 0xcc: 1, 0xcd: 2, 0xce: 4, 0xcf: 8, 0xdc: 2, 0xdd: 4 };
-  const next = () => {  // a number, or the length of a string, an array or a map
-    const type = pack[at++];
-    if (!widths[type]) return type < 0x80 ? type : type & (type < 0xa0 ? 0x0f : 0x1f);
-    return pack.subarray(at, at += widths[type]).reduce((sum, byte) => sum * 256 + byte, 0);
-  };
-  const text = () => {
-    const length = next();
-    return pack.subarray(at, at += length).toString();
-  };
-  next();
-  text();
-  const entries = [];
-  let begin = 24 + Number(pack.readBigUInt64LE(8));
-  for (let count = next(); count > 0; --count) {
-    next();
-    const end = begin + next();
-    entries.push({ begin, end, checksumAt: at + 1 });
-    next();
-    begin = end;
-  }
-  text();
-  const names = new Map();
-  for (let count = next(); count > 0; --count) {
-    const name = text();
-    names.set(next(), name);
-  }
-  return { entries, names };
-}
-
-/** The package with entries changed in place where `change(bytes, name)` returns true, and its checksums made right. */
-function reworked(pack, change) {
-  const checksum = (bytes) => bytes.reduce(
-      (sum, byte) => BigInt.asUintN(64, (sum ^ BigInt(byte)) * 0x100000001b3n), 0xcbf29ce484222325n);
-  const { entries, names } = indexOf(pack);
-  entries.forEach(({ begin, end, checksumAt }, entry) => {
-    const bytes = pack.subarray(begin, end);
-    if (!change(bytes, names.get(entry))) return;
-    assert.equal(pack[checksumAt - 1], 0xcf);  // a checksum of eight bytes
-    pack.writeBigUInt64BE(checksum(bytes), checksumAt);
-  });
-  pack.writeBigUInt64LE(checksum(pack.subarray(24, entries[0].begin)), 16);
-  return pack;
-}
 
 /** Makes a picture's header claim 16383 by 16383 pixels, and leaves what followed it. */
 function claimVastSize(picture) {
@@ -267,14 +220,19 @@ for (const [name, victim, answer] of [
   });
 }
 
-test('a scene found damaged once its level is entered is told as a damaged package', async (t) => {
-  const serve = (file, bytes, response) =>
-    file === 'pellix.pack' && response.end(reworked(bytes, (entry, name) => name === 'level1' && entry.fill(0xc1)));
-  const phone = await openPhone(t, { serve });
-  const twin = await atTitle(t, phone);
-  await twin.run('tap play_btn', 'tap levl1');
-  await notice(phone.page, 'could not be loaded');
-});
+for (const [name, change] of [
+  ['a scene found damaged', (scene) => scene.fill(0xc1)],
+  ['art that lacks a label which the code names', (scene) => misspelt(scene, 'hom')],
+]) {
+  test(`${name} once its level is entered is told as a damaged package`, async (t) => {
+    const level1 = (entry, entryName) => entryName === 'level1' && change(entry);
+    const serve = (file, bytes, response) => file === 'pellix.pack' && response.end(reworked(bytes, level1));
+    const phone = await openPhone(t, { serve });
+    const twin = await atTitle(t, phone);
+    await twin.run('tap play_btn', 'tap levl1');
+    await notice(phone.page, 'could not be loaded');
+  });
+}
 
 test('a scene that paints the stage over and over is told as a damaged package', async (t) => {
   const serve = (file, bytes, response) =>
