@@ -52,14 +52,39 @@ Package withEveryPicture(const std::string& picture) {
     return game.pack();
 }
 
-/// The game's package with level 1's art changed.
-Package withLevel1(const std::function<void(ClipLayout& level1)>& change) {
+using Change = std::function<void(ClipLayout& scene)>;
+
+/// The game's package with the art of one scene changed.
+Package withScene(const std::string& name, const Change& change) {
     Entries game = gameEntries();
-    ClipLayout level1 = gamePackage().scene("level1");
-    change(level1);
-    const auto entry = std::find(game.names.begin(), game.names.end(), "level1") - game.names.begin();
-    game.entries[static_cast<std::size_t>(entry)] = encodeLayout(level1);
+    ClipLayout scene = gamePackage().scene(name);
+    change(scene);
+    const auto entry = std::find(game.names.begin(), game.names.end(), name) - game.names.begin();
+    game.entries[static_cast<std::size_t>(entry)] = encodeLayout(scene);
     return game.pack();
+}
+
+/// Takes the clips of that name out of a clip of the art, on the frame of that label or on all frames.
+Change without(const std::string& name, const std::string& label = "") {
+    return [name, label](ClipLayout& clip) {
+        const FrameSet frames = label.empty() ? everyFrame : frameBit(clip.labels.at(label));
+        for (Part& part : clip.parts) {
+            if (part.clip.name == name) {
+                part.frames &= ~frames;
+            }
+        }
+    };
+}
+
+/// Changes the strip of a level's art.
+Change inStrip(const std::string& strip, const Change& change) {
+    return [strip, change](ClipLayout& level) {
+        for (Part& part : level.parts) {
+            if (part.clip.name == strip) {
+                change(part.clip);
+            }
+        }
+    };
 }
 
 TEST(Driver, ABadCommandGetsAnErrorAndTheDriverGoesOn) {
@@ -108,7 +133,7 @@ TEST(Driver, APictureFoundDamagedWhenItIsFirstDrawnEndsTheDrive) {
 }
 
 TEST(Driver, ALevelWhoseArtLacksWhatItsCodeNamesEndsTheDriveAndLeavesNothingBehind) {
-    const Package package = withLevel1([](ClipLayout& level1) { level1.labels.erase("hom"); });
+    const Package package = withScene("level1", [](ClipLayout& level1) { level1.labels.erase("hom"); });
     Player player(package);
     Driver driver(player, package);
     for (const std::string command : {"wait 2700", "tap play_btn"}) {
@@ -125,6 +150,36 @@ TEST(Driver, ALevelWhoseArtLacksWhatItsCodeNamesEndsTheDriveAndLeavesNothingBehi
     EXPECT_EQ(player.game.stage.root().find("cont_mc.bgClip"), nullptr);
     EXPECT_THAT(driver.run("tap bck_btn").json, HasSubstr("there is no"));
     EXPECT_TRUE(driver.run("wait 60000").ok);
+}
+
+TEST(Driver, ALevelTellsWhatItsArtLacksAsDamageWhereverItLooksForIt) {
+    struct Case {
+        std::string level;
+        Change change;
+        std::string what;  ///< nothing if the level can still be played to its end
+    };
+    const std::vector<Case> cases{
+        {"level1", [](ClipLayout& level1) { level1.labels.emplace("!", level1.labels.at("s1")); },
+         R"(frame 1 of "cont_mc.bgClip" is labelled "!", which is no view)"},
+        {"level2", without("puzx", "zoom5"), R"(no box of firs in the view "zoom5")"},
+        {"level2", inStrip("storagedevice", without("pos6")), ""},  // one page, which the items never overrun
+        {"level3", inStrip("inventory", without("pos8")), "the slots of the strip, pos1 to pos7, fill no whole page"},
+    };
+    for (const Case& each : cases) {
+        const Package package = withScene(each.level, each.change);
+        Player player(package);
+        Driver driver(player, package);
+        try {
+            bool played = true;
+            for (const std::string& line : walkthrough(each.level)) {
+                played = driver.run(line).ok && played;
+            }
+            EXPECT_EQ(each.what, "") << "the walkthrough came to its end";
+            EXPECT_TRUE(played) << each.level;
+        } catch (const PackageError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(each.what));
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ Inventory::Inventory(Clip& level, Rules rules) : level_(level), rules_(std::move
     for (int number = 1; Clip* slot = strip_.find(numbered("pos", number)); ++number) {
         slots_.push_back({slot, slot->position()});
     }
+    if (slots_.empty() || slots_.size() % slotsOnAPage != 0) {  // a slot is missing, and the rest go uncounted
+        throw ArtMismatch("the slots of the strip, pos1 to pos" + std::to_string(slots_.size()) +
+                          ", fill no whole page");
+    }
     strip_.visit([this](Clip& clip) {
         if (clip.parent() == &strip_ && numberIn(clip.name(), rules_.iconPrefix)) {
             clip.hide();
@@ -93,7 +97,8 @@ void Inventory::move_inv() {
     }
     placeIcons();
     const bool enabled = nextEnabled();
-    const bool overrun = rules_.overruns && slots_[slotsOnAPage].objId != 0 && (enabled || gap != firstGap);
+    const bool overrun = rules_.overruns && slots_.size() > slotsOnAPage && slots_[slotsOnAPage].objId != 0 &&
+                         (enabled || gap != firstGap);
     if (const bool more = overrun || followingPageHoldsAnItem(); more != enabled) {
         setArrow("next_inv", rules_.nextCover, more, rules_.dim);
     }

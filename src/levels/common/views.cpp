@@ -29,7 +29,12 @@ void Views::enter(const View& view) {
 }
 
 void Views::restore() const {
-    if (const Action& restorePlace = restores_.at(shown())) {
+    const auto found = restores_.find(shown());
+    if (found == restores_.end()) {  // the level came to the frame by a view's label, so the art labels it twice
+        throw ArtMismatch("frame " + std::to_string(level_.frame()) + " of \"" + level_.path() + "\" is labelled \"" +
+                          shown() + "\", which is no view");
+    }
+    if (const Action& restorePlace = found->second) {
         restorePlace();
     }
 }

@@ -140,14 +140,17 @@ void level2::armCupboard() {
 
 /// The firs stand the same way from afar as from near.
 void level2::restoreFirBox() {
-    Clip& box = *firBox();
+    Clip* const box = firBox();
+    if (box == nullptr) {  // every view of the workshop has one
+        throw ArtMismatch("no box of firs in the view \"" + views.shown() + '"');
+    }
     if (open17) {
-        box.show(2);
+        box->show(2);
         return;
     }
     int tile = 0;
     for (const int state : objArray) {
-        box[numbered("p", ++tile)].show(state);
+        (*box)[numbered("p", ++tile)].show(state);
     }
 }
 
