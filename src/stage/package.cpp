@@ -62,13 +62,13 @@ void Package::append(std::string_view bytes) {
     try {
         bytes_.reserve(bytesTotal());
     } catch (const std::bad_alloc&) {  // an index that claims far more than there is
-        throw PackageError("the package is damaged: its index claims more bytes than can be loaded");
+        throw PackageError("its index claims more bytes than can be loaded");
     }
 }
 
 void Package::expectComplete() const {
     if (!complete()) {
-        throw PackageError("the package is damaged: it is cut short");
+        throw PackageError("it is cut short");
     }
 }
 
@@ -79,18 +79,17 @@ void Package::readIndex() {
     }
     std::memcpy(&header, bytes_.data(), sizeof header);
     if (header.magic != Header{}.magic) {
-        throw PackageError("the package is damaged: it does not begin as a package of this game");
+        throw PackageError("it does not begin as a package of this game");
     }
     if (header.indexSize > mostIndexBytes) {  // refused before its bytes are waited for
-        throw PackageError("the package is damaged: its index claims more than " + std::to_string(mostIndexBytes) +
-                           " bytes");
+        throw PackageError("its index claims more than " + std::to_string(mostIndexBytes) + " bytes");
     }
     if (bytes_.size() - sizeof header < header.indexSize) {
         return;
     }
     const auto index = std::string_view(bytes_).substr(sizeof header, static_cast<std::size_t>(header.indexSize));
     if (checksum(index) != header.indexChecksum) {
-        throw PackageError("the package is damaged: its index fails its checksum");
+        throw PackageError("its index fails its checksum");
     }
     const auto readTable = [&](const Json& json) {  // false where the table does not hold together
         // Only what the baker writes: the entries and the names, and nothing beside them.
@@ -125,7 +124,7 @@ void Package::readIndex() {
     }
     entries_.clear();
     names_.clear();
-    throw PackageError("the package is damaged: its index does not hold together");
+    throw PackageError("its index does not hold together");
 }
 
 void Package::checkArrivals() {
@@ -133,13 +132,12 @@ void Package::checkArrivals() {
         readIndex();
     }
     if (!entries_.empty() && bytes_.size() > bytesTotal()) {
-        throw PackageError("the package is damaged: it goes on past its end");
+        throw PackageError("it goes on past its end");
     }
     for (; soundEntries_ < entries_.size() && entries_[soundEntries_].end <= bytes_.size(); ++soundEntries_) {
         const Entry& next = entries_[soundEntries_];
         if (checksum(std::string_view(bytes_).substr(next.begin, next.end - next.begin)) != next.checksum) {
-            throw PackageError("the package is damaged: entry " + std::to_string(soundEntries_) +
-                               " fails its checksum");
+            throw PackageError("entry " + std::to_string(soundEntries_) + " fails its checksum");
         }
     }
 }
@@ -157,7 +155,7 @@ bool Package::has(std::string_view name) const {
 
 std::string_view Package::entry(int number) const {
     if (!has(number)) {
-        throw PackageError("the package is damaged: it has no entry " + std::to_string(number));
+        throw PackageError("it has no entry " + std::to_string(number));
     }
     const Entry& found = entries_[static_cast<std::size_t>(number)];
     return std::string_view(bytes_).substr(found.begin, found.end - found.begin);
@@ -165,7 +163,7 @@ std::string_view Package::entry(int number) const {
 
 std::string_view Package::entry(std::string_view name) const {
     if (!has(name)) {
-        throw PackageError("the package is damaged: it has no \"" + std::string(name) + '"');
+        throw PackageError("it has no \"" + std::string(name) + '"');
     }
     return entry(names_.find(name)->second);
 }
@@ -175,8 +173,7 @@ const ClipLayout& Package::scene(std::string_view name) const {
     if (found == scenes_.end()) {
         std::optional<ClipLayout> layout = decodeLayout(entry(name), [this](PictureId id) { return isPicture(id); });
         if (!layout) {
-            throw PackageError("the package is damaged: its scene \"" + std::string(name) +
-                               "\" does not hold together");
+            throw PackageError("its scene \"" + std::string(name) + "\" does not hold together");
         }
         found = scenes_.emplace(name, std::move(*layout)).first;
     }

@@ -7,7 +7,7 @@
 namespace pellix {
 namespace {
 
-[[noreturn]] void damaged() { throw PackageError("the package is damaged: a picture does not begin as a WebP"); }
+[[noreturn]] void damaged() { throw PackageError("a picture does not begin as a WebP"); }
 
 std::uint32_t littleEndian(std::string_view bytes) {
     std::uint32_t number = 0;
@@ -26,7 +26,7 @@ PictureSize checked(std::uint32_t width, std::uint32_t height) {
 PictureSize checkedSize(PictureSize claimed) {
     if (claimed.width < 1 || claimed.height < 1 || claimed.width > largestPicture.width ||
         claimed.height > largestPicture.height) {
-        throw PackageError("the package is damaged: a picture claims " + std::to_string(claimed.width) + " by " +
+        throw PackageError("a picture claims " + std::to_string(claimed.width) + " by " +
                            std::to_string(claimed.height) + " pixels");
     }
     return claimed;
@@ -38,23 +38,22 @@ void expectRoomFor(const DrawList& list, const std::function<PictureSize(Picture
     for (const Sprite& sprite : list) {
         if (counted.emplace(sprite.picture, sprite.silhouette).second &&
             (pixels += sizeOf(sprite.picture).pixels()) > mostPixelsOnStage) {
-            throw PackageError("the package is damaged: the pictures of one view claim more than " +
-                               std::to_string(mostPixelsOnStage) + " pixels");
+            throw PackageError("the pictures of one view claim more than " + std::to_string(mostPixelsOnStage) +
+                               " pixels");
         }
     }
 }
 
 void expectPaintable(const DrawList& list) {
     if (list.size() > mostSprites) {
-        throw PackageError("the package is damaged: one view draws more than " + std::to_string(mostSprites) +
-                           " sprites");
+        throw PackageError("one view draws more than " + std::to_string(mostSprites) + " sprites");
     }
     double painted = 0;
     for (const Sprite& sprite : list) {
         painted += sprite.footprint().area();
     }
     if (painted > mostStagesPainted * stageRect.area()) {
-        throw PackageError("the package is damaged: one view paints the stage more than " +
+        throw PackageError("one view paints the stage more than " +
                            std::to_string(static_cast<int>(mostStagesPainted)) + " times over");
     }
 }

@@ -18,7 +18,7 @@ const std::uint8_t* dataOf(std::string_view webp) { return reinterpret_cast<cons
 PictureSize webpSize(std::string_view webp) {
     PictureSize size;
     if (WebPGetInfo(dataOf(webp), webp.size(), &size.width, &size.height) == 0) {
-        throw PackageError("the package is damaged: a picture does not begin as a WebP");
+        throw PackageError("a picture does not begin as a WebP");
     }
     return checkedSize(size);
 }
@@ -31,7 +31,7 @@ void decodeWebp(std::string_view webp, const Surface& into) {
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {cairo_image_surface_get_data(into.get()), into.width() * 4, into.bytes()};
     if (WebPDecode(dataOf(webp), webp.size(), &config) != VP8_STATUS_OK) {
-        throw PackageError("the package is damaged: a picture does not decode");
+        throw PackageError("a picture does not decode");
     }
     cairo_surface_mark_dirty(into.get());
 }

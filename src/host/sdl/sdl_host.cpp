@@ -26,12 +26,12 @@ void expectPlayable(std::string_view flac) {
     // 20 bits after the sizes of its blocks and frames.
     constexpr std::size_t rateAt = 18;
     if (flac.size() < rateAt + 3 || flac.substr(0, 4) != "fLaC" || (flac[4] & 0x7f) != 0) {
-        throw PackageError("the package is damaged: the music is not FLAC");
+        throw PackageError("the music is not FLAC");
     }
     const auto byte = [flac](std::size_t at) { return std::uint32_t{static_cast<unsigned char>(flac[at])}; };
     const std::uint32_t rate = byte(rateAt) << 12 | byte(rateAt + 1) << 4 | byte(rateAt + 2) >> 4;
     if (rate < lowestRate) {
-        throw PackageError("the package is damaged: the music claims a rate of " + std::to_string(rate) + " Hz");
+        throw PackageError("the music claims a rate of " + std::to_string(rate) + " Hz");
     }
 }
 
